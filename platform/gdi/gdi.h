@@ -36,7 +36,7 @@ constexpr DWORD WHITENESS = 0x00FF0062;
 // ---- Device contexts ----
 HDC CreateCompatibleDC(HDC hdc);  // a memory DC holding a 1x1 one-bit bitmap; hdc may be 0
 BOOL DeleteDC(HDC hdc);
-HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);  // answers the object replaced, 0 on failure
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);    // answers the object replaced, 0 on failure
 COLORREF SetTextColor(HDC hdc, COLORREF colour);  // answers the previous colour
 COLORREF SetBkColor(HDC hdc, COLORREF colour);
 COLORREF GetTextColor(HDC hdc);
@@ -77,8 +77,7 @@ BOOL PtInRect(const RECT* rect, POINT point);
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush);  // a one-pixel outline
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
-            DWORD rop);
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC hdc, int x, int y);  // CLR_INVALID outside the surface or clip
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
