@@ -268,6 +268,7 @@ void ClientToScreen(HWND window, POINT* point);
 HWND WindowFromPoint(POINT screenPoint);
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_ID = -12;
+constexpr int GWW_HINSTANCE = -6;  // GetWindowWord: the instance the window was created with
 LONG GetWindowLong(HWND window, int index);  // GWL_STYLE, GWL_ID, or an extra-bytes offset
 LONG SetWindowLong(HWND window, int index, LONG value);
 WORD GetWindowWord(HWND window, int offset);
@@ -338,6 +339,9 @@ constexpr int SM_CXDLGFRAME = 7;
 constexpr int SM_CYDLGFRAME = 8;
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
+
+// Whether the window was created while the 3-D controls switch was on (Ctl3dActive).
+bool Has3dLook(HWND window);
 
 // ---- Leak accounting ----
 int LiveWindowCount();
