@@ -49,16 +49,16 @@ constexpr int SECOND_CHIP = CHIP_REGISTERS;
 constexpr int CARD_PORTS = CARD_CHIPS * CHIP_REGISTERS;
 
 // Control word bits.
-constexpr BYTE CONTROL_MODE_SET = 0x80;      // clear: a bit set/reset word for port C
-constexpr BYTE MODE_GROUP_A = 0x60;          // mode of port A and port C bits 4..7
+constexpr BYTE CONTROL_MODE_SET = 0x80;  // clear: a bit set/reset word for port C
+constexpr BYTE MODE_GROUP_A = 0x60;      // mode of port A and port C bits 4..7
 constexpr BYTE MODE_PORT_A_IN = 0x10;
 constexpr BYTE MODE_PORT_C_UPPER_IN = 0x08;
-constexpr BYTE MODE_GROUP_B = 0x04;          // mode of port B and port C bits 0..3
+constexpr BYTE MODE_GROUP_B = 0x04;  // mode of port B and port C bits 0..3
 constexpr BYTE MODE_PORT_B_IN = 0x02;
 constexpr BYTE MODE_PORT_C_LOWER_IN = 0x01;
-constexpr BYTE BSR_BIT_MASK = 0x0E;          // bit set/reset: which bit of port C
+constexpr BYTE BSR_BIT_MASK = 0x0E;  // bit set/reset: which bit of port C
 constexpr int BSR_BIT_SHIFT = 1;
-constexpr BYTE BSR_SET = 0x01;               // bit set/reset: 1 sets, 0 clears
+constexpr BYTE BSR_SET = 0x01;  // bit set/reset: 1 sets, 0 clears
 constexpr BYTE MODE_POWER_UP = CONTROL_MODE_SET | MODE_PORT_A_IN | MODE_PORT_C_UPPER_IN |
                                MODE_PORT_B_IN | MODE_PORT_C_LOWER_IN;  // 0x9B
 constexpr BYTE PORT_C_LOWER_BITS = 0x0F;

@@ -21,14 +21,6 @@ constexpr int OFFSET_LATCHES = 10;
 constexpr int OFFSET_CHANGES = 16;
 constexpr int OFFSET_CHECKSUM = 20;
 
-uint32_t Checksum(const BYTE* bytes, size_t size) {
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i < size; ++i) {
-        hash = (hash ^ bytes[i]) * 16777619u;
-    }
-    return hash;
-}
-
 void Put16(BYTE* at, WORD v) {
     at[0] = LOBYTE(v);
     at[1] = HIBYTE(v);
@@ -38,7 +30,9 @@ void Put32(BYTE* at, uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(v >> (8 * i));
 }
 
-WORD Get16(const BYTE* at) { return static_cast<WORD>(at[0] | (at[1] << 8)); }
+WORD Get16(const BYTE* at) {
+    return static_cast<WORD>(at[0] | (at[1] << 8));
+}
 
 uint32_t Get32(const BYTE* at) {
     uint32_t v = 0;
@@ -53,6 +47,14 @@ void LockFd(int fd, int how) {
 
 }  // namespace
 
+uint32_t CardRecordChecksum(const BYTE* bytes) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (int i = 0; i < OFFSET_CHECKSUM; ++i) {
+        hash = (hash ^ bytes[i]) * 16777619u;
+    }
+    return hash;
+}
+
 CardRecord EncodeCardState(const CardState& state) {
     CardRecord r{};
     std::memcpy(r.data(), MAGIC, sizeof MAGIC);
@@ -65,7 +67,7 @@ CardRecord EncodeCardState(const CardState& state) {
         }
     }
     Put32(&r[OFFSET_CHANGES], state.changes);
-    Put32(&r[OFFSET_CHECKSUM], Checksum(r.data(), OFFSET_CHECKSUM));
+    Put32(&r[OFFSET_CHECKSUM], CardRecordChecksum(r.data()));
     return r;
 }
 
@@ -73,7 +75,7 @@ bool DecodeCardState(const BYTE* bytes, size_t size, CardState& out) {
     if (size != CARD_RECORD_SIZE) return false;
     if (std::memcmp(bytes, MAGIC, sizeof MAGIC) != 0) return false;
     if (Get16(bytes + OFFSET_VERSION) != CARD_RECORD_VERSION) return false;
-    if (Get32(bytes + OFFSET_CHECKSUM) != Checksum(bytes, OFFSET_CHECKSUM)) return false;
+    if (Get32(bytes + OFFSET_CHECKSUM) != CardRecordChecksum(bytes)) return false;
     CardState state;
     state.base = Get16(bytes + OFFSET_BASE);
     if (state.base < IO_BASE_FIRST || state.base > IO_BASE_LAST) return false;

@@ -21,6 +21,8 @@ constexpr WORD CARD_RECORD_VERSION = 1;
 using CardRecord = std::array<BYTE, CARD_RECORD_SIZE>;
 
 CardRecord EncodeCardState(const CardState& state);
+// The checksum that closes a record, over its first 20 bytes.
+uint32_t CardRecordChecksum(const BYTE* bytes);
 // True when bytes hold one whole, sound record; out is then that state, else untouched.
 bool DecodeCardState(const BYTE* bytes, size_t size, CardState& out);
 
@@ -38,7 +40,7 @@ CardFileStatus ReadCardStateFile(const std::string& path, CardState& out);
 // The file must not be cut to nothing by anything outside while it is mapped; our own
 // programs only ever write the whole record in place.
 class CardStateStore {
-public:
+  public:
     explicit CardStateStore(std::string path);
     ~CardStateStore();
     CardStateStore(const CardStateStore&) = delete;
@@ -65,7 +67,7 @@ public:
         return changed;
     }
 
-private:
+  private:
     static constexpr int WORDS = CARD_RECORD_SIZE / 4;
     static_assert(std::atomic_ref<uint32_t>::is_always_lock_free);
 

@@ -41,7 +41,7 @@ bool DropPrivileges();
 bool KernelLockedDown(const char* lockdown_path);
 
 class MachinePorts : public PortIo {
-public:
+  public:
     // Asks for the ports, then drops privileges whatever the answer.
     PortAccessResult Open(const PortAccessCalls& calls = SystemPortAccessCalls());
     bool Granted() const { return granted_; }
@@ -50,6 +50,6 @@ public:
     BYTE ReadPort(WORD port) override;
     void WritePort(WORD port, WORD value) override;
 
-private:
+  private:
     bool granted_ = false;
 };

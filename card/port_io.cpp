@@ -8,7 +8,7 @@ namespace {
 
 // No card anywhere: what an unused ISA address does.
 class EmptyBus : public PortIo {
-public:
+  public:
     BYTE ReadPort(WORD) override { return BUS_IDLE; }
     void WritePort(WORD, WORD) override {}
 };
@@ -18,6 +18,10 @@ PortIo* current_port_io = &empty_bus;
 
 }  // namespace
 
-void SetPortIo(PortIo* io) { current_port_io = io != nullptr ? io : &empty_bus; }
+void SetPortIo(PortIo* io) {
+    current_port_io = io != nullptr ? io : &empty_bus;
+}
 
-PortIo* CurrentPortIo() { return current_port_io; }
+PortIo* CurrentPortIo() {
+    return current_port_io;
+}

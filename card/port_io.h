@@ -4,7 +4,7 @@
 #include "platform/types.h"
 
 class PortIo {
-public:
+  public:
     virtual ~PortIo() = default;
     virtual BYTE ReadPort(WORD port) = 0;
     virtual void WritePort(WORD port, WORD value) = 0;  // the low 8 bits are written

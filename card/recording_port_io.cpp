@@ -14,7 +14,9 @@ std::ostream& operator<<(std::ostream& out, const PortTraffic& traffic) {
     return out << text;
 }
 
-RecordingPortIo::RecordingPortIo() { answers_.fill(BUS_IDLE); }
+RecordingPortIo::RecordingPortIo() {
+    answers_.fill(BUS_IDLE);
+}
 
 BYTE RecordingPortIo::ReadPort(WORD port) {
     const BYTE value = answers_[port];
@@ -26,4 +28,6 @@ void RecordingPortIo::WritePort(WORD port, WORD value) {
     log_.push_back({PortOp::Write, port, value});
 }
 
-void RecordingPortIo::SetReadValue(WORD port, BYTE value) { answers_[port] = value; }
+void RecordingPortIo::SetReadValue(WORD port, BYTE value) {
+    answers_[port] = value;
+}

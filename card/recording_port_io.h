@@ -21,7 +21,7 @@ struct PortTraffic {
 std::ostream& operator<<(std::ostream& out, const PortTraffic& traffic);
 
 class RecordingPortIo : public PortIo {
-public:
+  public:
     RecordingPortIo();
 
     BYTE ReadPort(WORD port) override;
@@ -34,7 +34,7 @@ public:
     const std::vector<PortTraffic>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
 
-private:
+  private:
     std::array<BYTE, 0x10000> answers_;
     std::vector<PortTraffic> log_;
 };

@@ -5,7 +5,9 @@
 
 SimulatedCard::SimulatedCard(std::string path) : store_(std::move(path)) {}
 
-BYTE SimulatedCard::ReadPort(WORD port) { return ReadCardPort(store_.Load(), port); }
+BYTE SimulatedCard::ReadPort(WORD port) {
+    return ReadCardPort(store_.Load(), port);
+}
 
 void SimulatedCard::WritePort(WORD port, WORD value) {
     // A write far from the card takes no lock; the check is made again under the lock.

@@ -10,7 +10,7 @@
 #include "card/port_io.h"
 
 class SimulatedCard : public PortIo {
-public:
+  public:
     // Called after every write that reached the card, with the card as it now stands.
     using Listener = std::function<void(const CardState&)>;
 
@@ -28,7 +28,7 @@ public:
     // False when the state file could not be opened: the card then lives in memory only.
     bool Persistent() const { return store_.Persistent(); }
 
-private:
+  private:
     CardStateStore store_;
     Listener listener_;
 };

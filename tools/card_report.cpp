@@ -54,8 +54,8 @@ std::string FormatCardReport(const CardState& card, CardFileStatus status) {
 }
 
 std::string FormatCardChange(const CardState& card) {
-    std::string text = "change " + std::to_string(card.changes) + ": base " +
-                       BaseText(card.base) + ", ports " + PortBytes(card) + ", on:";
+    std::string text = "change " + std::to_string(card.changes) + ": base " + BaseText(card.base) +
+                       ", ports " + PortBytes(card) + ", on:";
     bool any = false;
     for (int i = 0; i < OUTPUT_COUNT; ++i) {
         if (CardOutputOn(card, i)) {

@@ -30,7 +30,9 @@ const char USAGE[] =
 
 volatile sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int) { interrupted = 1; }
+void OnInterrupt(int) {
+    interrupted = 1;
+}
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "zavelto-card: %s\nTry 'zavelto-card --help'.\n", message.c_str());
