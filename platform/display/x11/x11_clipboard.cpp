@@ -2,10 +2,9 @@
 // UTF-8 or as Latin-1 and turned into Windows-1252. An owner that does not answer in a
 // quarter of a second is given up; the edits that paste hold a few characters, so texts
 // longer than 64 KiB are cut and incremental (INCR) transfers are not followed.
-#include <X11/Xatom.h>
 
 #include "platform/display/x11/cp1252.h"
-#include "platform/display/x11/x11_state.h"  // first: before Xlib
+#include "platform/display/x11/x11_state.h"
 
 namespace display {
 

@@ -1,8 +1,5 @@
 // The X11 display: the connection, the windows of the surfaces, and input from the server
 // turned into the platform's input events.
-#include <X11/XKBlib.h>
-#include <X11/Xatom.h>
-#include <X11/keysym.h>
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -15,7 +12,7 @@
 
 #include "platform/display/x11/cp1252.h"
 #include "platform/display/x11/x11_keys.h"
-#include "platform/display/x11/x11_state.h"  // first: before Xlib
+#include "platform/display/x11/x11_state.h"
 
 namespace display {
 

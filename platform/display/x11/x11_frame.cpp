@@ -1,9 +1,8 @@
 // The window manager's frame round a client area, from _NET_FRAME_EXTENTS. A window
 // manager that publishes them answers a request for a window not yet mapped; without
 // one (plain Xvfb, a bare server) windows go unframed and the frame is zero.
-#include <X11/Xatom.h>
 
-#include "platform/display/x11/x11_state.h"  // first: before Xlib
+#include "platform/display/x11/x11_state.h"
 
 namespace display {
 

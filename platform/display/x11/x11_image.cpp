@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display/x11/x11_state.h"  // first: before Xlib
+#include "platform/display/x11/x11_state.h"
 
 namespace display {
 

@@ -9,9 +9,14 @@ namespace display {
 constexpr EventKind EXPOSE_EVENT = EventKind::Expose;
 }  // namespace display
 
+// Every X header of the backend comes in here, after the names above; a source file of
+// the backend includes none itself.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/keysym.h>
 
 #include <cstdint>
 #include <deque>
