@@ -7,6 +7,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 dir="$top/build/fuzz"
 targets=(load_setup parse_address)
+"$top/scripts/install-deps.sh" fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVELTO_BUILD_FUZZ=ON -DZAVELTO_SANITIZE=ON \

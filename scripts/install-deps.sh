@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Zavelto need, when any
-# of them is missing: as root directly, else through sudo. Usage: install-deps.sh [test]
+# of them is missing: as root directly, else through sudo. Usage: install-deps.sh [test|fuzz]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config
@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ pkg-config
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev
                xvfb xdotool imagemagick x11-utils x11-apps)
+elif [[ "${1:-}" == "fuzz" ]]; then
+    packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
