@@ -1,0 +1,187 @@
+// Painting: each window keeps its own update rectangle; the modal loop paints every
+// top-level window's tree, the window before its children, and presents what changed.
+#include "platform/gdi/gdi.h"
+#include "platform/user/window_table.h"
+
+using namespace user_internal;
+
+namespace {
+
+void AddToUpdate(Window& w, const RECT& clientRect, bool erase) {
+    if (IsRectEmpty(&clientRect)) return;
+    if (IsRectEmpty(&w.update)) {
+        w.update = clientRect;
+    } else {
+        UnionRect(&w.update, &w.update, &clientRect);
+    }
+    w.erase = w.erase || erase;
+}
+
+// Marks `area` (surface coordinates) invalid in `window` and every visible descendant it
+// touches.
+void MarkTree(HWND window, const RECT& area, bool erase) {
+    Window* w = Find(window);
+    if (w == nullptr || (w->style & WS_VISIBLE) == 0) return;
+    RECT visible = VisibleInSurface(window);
+    RECT hit;
+    if (!IntersectRect(&hit, &visible, &area)) return;
+    POINT origin = ClientOriginInSurface(window);
+    OffsetRect(&hit, -origin.x, -origin.y);
+    AddToUpdate(*w, hit, erase);
+    for (HWND child : w->zorder) MarkTree(child, area, erase);
+}
+
+HDC MakeWindowDC(HWND window, const RECT& clip) {
+    HWND top = TopLevelOf(window);
+    Window* t = Find(top);
+    if (t == nullptr) return 0;
+    if (!IsRectEmpty(&clip)) {
+        if (IsRectEmpty(&t->presentDirty)) {
+            t->presentDirty = clip;
+        } else {
+            UnionRect(&t->presentDirty, &t->presentDirty, &clip);
+        }
+    }
+    return CreateSurfaceDC(&t->pixels, ClientOriginInSurface(window), clip);
+}
+
+void PaintTree(HWND window) {
+    Window* w = Find(window);
+    if (w == nullptr || (w->style & WS_VISIBLE) == 0) return;
+    if (!IsRectEmpty(&w->update)) {
+        RECT before = w->update;
+        SendMessage(window, WM_PAINT, 0, 0);
+        // A window procedure that paints without BeginPaint would be asked again forever.
+        w = Find(window);
+        if (w == nullptr) return;
+        if (EqualRectangles(w->update, before)) {
+            SetRectEmpty(&w->update);
+            w->erase = false;
+        }
+    }
+    w = Find(window);
+    if (w == nullptr) return;
+    // Copied: a paint may raise or destroy a child.
+    HWND order[kMaxWindows];
+    size_t n = 0;
+    for (HWND child : w->zorder) order[n++] = child;
+    for (size_t i = 0; i < n; ++i) PaintTree(order[i]);
+}
+
+}  // namespace
+
+namespace user_internal {
+
+bool EqualRectangles(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void InvalidateInSurface(HWND window, const RECT& surfaceRect, bool erase) {
+    MarkTree(TopLevelOf(window), surfaceRect, erase);
+}
+
+void PaintAllWindows() {
+    HWND tops[kMaxWindows];
+    size_t n = 0;
+    for (HWND top : TopLevelWindows()) tops[n++] = top;
+    for (size_t i = 0; i < n; ++i) {
+        Window* t = Find(tops[i]);
+        if (t == nullptr || (t->style & WS_VISIBLE) == 0) continue;
+        PaintTree(tops[i]);
+        t = Find(tops[i]);
+        if (t == nullptr) continue;
+        if (!t->surfaceShown) {
+            t->surfaceShown = true;
+            t->presentDirty = RECT{0, 0, t->pixels.width, t->pixels.height};
+            Screen()->ShowSurface(t->surface, true);
+        }
+        if (!IsRectEmpty(&t->presentDirty)) {
+            RECT dirty = t->presentDirty;
+            SetRectEmpty(&t->presentDirty);
+            Screen()->Present(t->surface, t->pixels, dirty);
+        }
+    }
+}
+
+}  // namespace user_internal
+
+void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+    Window* w = Find(window);
+    if (w == nullptr) return;
+    RECT area = VisibleInSurface(window);
+    if (rect != nullptr) {
+        RECT r = *rect;
+        POINT origin = ClientOriginInSurface(window);
+        OffsetRect(&r, origin.x, origin.y);
+        if (!IntersectRect(&area, &area, &r)) return;
+    }
+    MarkTree(window, area, erase != FALSE);
+    // Siblings lying above the window (and above each of its ancestors) are drawn over
+    // it, so they must paint again after it wherever they overlap it.
+    for (HWND child = window; Find(child) != nullptr && !IsTopLevel(*Find(child));
+         child = Find(child)->parent) {
+        Window* p = Find(Find(child)->parent);
+        bool above = false;
+        for (HWND sibling : p->zorder) {
+            if (above) MarkTree(sibling, area, erase != FALSE);
+            if (sibling == child) above = true;
+        }
+    }
+}
+
+void ValidateRect(HWND window, const RECT* rect) {
+    Window* w = Find(window);
+    if (w == nullptr) return;
+    if (rect == nullptr) {
+        SetRectEmpty(&w->update);
+        w->erase = false;
+        return;
+    }
+    // A rectangle only validates the update area when it covers it whole.
+    RECT both;
+    UnionRect(&both, &w->update, rect);
+    if (EqualRectangles(both, *rect)) {
+        SetRectEmpty(&w->update);
+        w->erase = false;
+    }
+}
+
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
+    Window* w = Find(window);
+    if (w == nullptr || paint == nullptr) return 0;
+    RECT update = w->update;
+    bool erase = w->erase;
+    SetRectEmpty(&w->update);
+    w->erase = false;
+    POINT origin = ClientOriginInSurface(window);
+    RECT clip = VisibleInSurface(window);
+    RECT area = update;
+    OffsetRect(&area, origin.x, origin.y);
+    if (!IntersectRect(&clip, &clip, &area)) SetRectEmpty(&clip);
+    HDC hdc = MakeWindowDC(window, clip);
+    paint->hdc = hdc;
+    paint->rcPaint = update;
+    paint->fErase = TRUE;
+    if (erase && hdc != 0) {
+        paint->fErase = SendMessage(window, WM_ERASEBKGND, hdc, 0) != 0 ? FALSE : TRUE;
+    }
+    return hdc;
+}
+
+void EndPaint(HWND, const PAINTSTRUCT* paint) {
+    if (paint != nullptr && paint->hdc != 0) DeleteDC(paint->hdc);
+}
+
+HDC GetDC(HWND window) {
+    if (Find(window) == nullptr) return 0;
+    return MakeWindowDC(window, VisibleInSurface(window));
+}
+
+int ReleaseDC(HWND, HDC hdc) {
+    return hdc != 0 && DeleteDC(hdc) ? 1 : 0;
+}
+
+void UpdateWindow(HWND window) {
+    if (Find(window) == nullptr || !IsWindowVisible(window)) return;
+    PaintTree(window);
+}

@@ -1,0 +1,119 @@
+// The window layer's own state: the table of window records, the class table, focus,
+// capture and the modal stack. Shared by the files of platform/user/, not by anyone else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display/display.h"
+#include "platform/gdi/surface.h"
+#include "platform/user/user.h"
+
+namespace user_internal {
+
+constexpr int kMaxWindows = 256;
+
+struct DialogState {
+    DLGPROC proc = nullptr;  // attached once every control exists
+    bool ended = false;
+    int result = 0;
+    int defaultId = IDOK;  // the template's default push button, IDOK when none is marked
+};
+
+struct Window {
+    bool used = false;
+    BYTE generation = 0;
+    HWND self = 0;
+
+    WNDPROC proc = nullptr;
+    HBRUSH background = 0;  // the class's background brush
+    HINSTANCE instance = 0;
+    DWORD style = 0;
+    WORD id = 0;
+    // A child's rectangle is relative to its parent's client area; a top-level window's
+    // is its client area in screen coordinates (the frame lies round it).
+    RECT rect{};
+    std::string text;
+    HWND parent = 0;
+    HWND owner = 0;
+    std::vector<HWND> children;  // creation order: the order of Tab and the arrows
+    std::vector<HWND> zorder;    // bottom first: painted first, hit last
+    RECT update{};               // client coordinates; empty when valid
+    bool erase = false;
+    std::vector<BYTE> extra;
+    void* data = nullptr;
+    bool look3d = false;
+
+    bool isDialog = false;
+    DialogState dialog;
+
+    // Top-level windows only.
+    int surface = -1;
+    Surface pixels;
+    RECT presentDirty{};  // surface coordinates painted since the last Present
+    bool surfaceShown = false;
+};
+
+// The live window behind a handle, or nullptr for 0, a freed slot or a stale handle.
+Window* Find(HWND window);
+HWND Allocate();
+void Free(HWND window);
+bool IsTopLevel(const Window& w);
+HWND TopLevelOf(HWND window);
+const std::vector<HWND>& TopLevelWindows();
+void AddTopLevel(HWND window);
+void RemoveTopLevel(HWND window);
+void RaiseTopLevel(HWND window);
+HWND TopLevelOfSurface(int surface);
+
+// The class table.
+struct ClassRecord {
+    std::string name;
+    WNDPROC proc = nullptr;
+    int cbWndExtra = 0;
+    HBRUSH background = 0;
+    HINSTANCE instance = 0;
+};
+const ClassRecord* FindClass(const char* name);
+// The standard dialog class and the controls, registered once before the first dialog.
+void EnsureStandardClasses();
+extern const char* const kDialogClassName;
+LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Geometry.
+bool HasCaption(DWORD style);
+POINT ClientOriginOnScreen(HWND window);
+POINT ClientOriginInSurface(HWND window);
+// The part of the top-level surface where `window` may draw: its client area cut by
+// every ancestor's client area (surface coordinates).
+RECT VisibleInSurface(HWND window);
+display::Display* Screen();
+// The deepest visible, enabled window of `top`'s tree under a screen point, 0 for none.
+HWND HitTestEnabled(HWND top, POINT screenPoint);
+
+// Painting.
+void PaintAllWindows();
+bool EqualRectangles(const RECT& a, const RECT& b);
+void InvalidateInSurface(HWND window, const RECT& surfaceRect, bool erase);
+
+// Focus and input.
+void ForgetWindow(HWND window);  // focus, capture and active window let go of it
+void SetModifierState(bool shift, bool ctrl, bool alt);
+void SetKeyDown(UINT virtualKey, bool down);
+void ProcessInput(HWND dialog, const display::InputEvent& event);
+void SetActiveWindow(HWND window);
+
+// The dialog manager.
+bool DialogKeyDown(HWND dialog, UINT key, bool alt);
+bool DialogChar(HWND dialog, BYTE ch);
+void DialogMoveFocus(HWND control);
+void UpdateDefaultButton(HWND dialog, HWND focus);
+int RunDialogTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND owner,
+                      DLGPROC dialogProc, LPARAM initParam);
+// The dialog whose modal loop runs innermost, 0 when none.
+HWND InnermostModalDialog();
+
+// Posted messages: answers false when none was waiting.
+bool DispatchOnePosted();
+
+}  // namespace user_internal
