@@ -14,8 +14,9 @@ LRESULT DialogCode(HWND control) {
     return control != 0 ? SendMessage(control, WM_GETDLGCODE, 0, 0) : 0;
 }
 
+// The control's own visibility: during WM_INITDIALOG the dialog itself is still hidden.
 bool Reachable(HWND control) {
-    return IsWindowVisible(control) && IsWindowEnabled(control);
+    return (GetWindowLong(control, GWL_STYLE) & WS_VISIBLE) != 0 && IsWindowEnabled(control);
 }
 
 DWORD StyleOf(HWND control) {
