@@ -1,7 +1,7 @@
 // Raster operations: BitBlt and PatBlt for any ternary operation code, and the fills,
 // frames and single pixels built on the same clipping.
 #include <algorithm>
-#include <climits>
+#include <vector>
 
 #include "platform/gdi/gdi_internal.h"
 
@@ -20,15 +20,20 @@ bool UsesSource(BYTE t) {
     return ((t >> 2) & 0x33) != (t & 0x33);
 }
 
-// Each set entry of the table is a minterm: the product of P, S and D, each taken plain
-// or inverted, over all 32 bits at once.
-uint32_t FromTable(BYTE t, uint32_t p, uint32_t s, uint32_t d) {
-    uint32_t r = 0;
-    for (int m = 0; m < 8; ++m) {
-        if ((t & (1 << m)) == 0) continue;
-        r |= ((m & 4) ? p : ~p) & ((m & 2) ? s : ~s) & ((m & 1) ? d : ~d);
+// The table applied to whole 32-bit words. The pattern is one word for the whole
+// transfer, so it is folded into the table first: k[s * 2 + d] holds, in each bit, the
+// result for that source and destination bit given the pattern's bit there. Each pixel
+// then picks from k by its destination and source bits, eight plain bit operations.
+void RowFromTable(BYTE t, uint32_t p, const uint32_t* __restrict s, uint32_t* __restrict d, int w) {
+    auto entry = [t](int m) { return ((t >> m) & 1) != 0 ? ~0u : 0u; };
+    uint32_t k[4];
+    for (int sd = 0; sd < 4; ++sd) k[sd] = (p & entry(4 + sd)) | (~p & entry(sd));
+    const uint32_t whenSet = k[3] ^ k[2], whenClear = k[1] ^ k[0];
+    for (int i = 0; i < w; ++i) {
+        const uint32_t srcOne = k[2] ^ (d[i] & whenSet);     // the answer where S is 1
+        const uint32_t srcZero = k[0] ^ (d[i] & whenClear);  // and where S is 0
+        d[i] = (srcZero ^ (s[i] & (srcOne ^ srcZero))) & PIXEL_MASK;
     }
-    return r & PIXEL_MASK;
 }
 
 // Where both rectangles overlap, in destination surface pixels, with the offset that
@@ -107,11 +112,14 @@ BOOL Transfer(HDC hdest, int x, int y, int width, int height, HDC hsrc, int srcX
     if (span.right <= span.left || span.bottom <= span.top) return TRUE;
 
     const int w = span.right - span.left;
+    // Without a source the operation does not depend on it: a row of zeros stands in.
+    static std::vector<uint32_t> noSource;
+    if (!useSource) noSource.assign(static_cast<size_t>(w), 0);
     const uint32_t* source = useSource ? ConvertedSource(*dest, *src, span).data() : nullptr;
     for (int row = span.top; row < span.bottom; ++row) {
         uint32_t* d = to->Row(row) + span.left;
         const uint32_t* s =
-            source != nullptr ? source + static_cast<size_t>(row - span.top) * w : nullptr;
+            source != nullptr ? source + static_cast<size_t>(row - span.top) * w : noSource.data();
         switch (table) {
             case 0xCC:  // SRCCOPY
                 std::copy(s, s + w, d);
@@ -120,7 +128,7 @@ BOOL Transfer(HDC hdest, int x, int y, int width, int height, HDC hsrc, int srcX
                 std::fill(d, d + w, pattern);
                 break;
             default:
-                for (int i = 0; i < w; ++i) d[i] = FromTable(table, pattern, s ? s[i] : 0, d[i]);
+                RowFromTable(table, pattern, s, d, w);
                 break;
         }
     }
