@@ -60,7 +60,7 @@ TEST(Wsnprintf, StopsAtTheBufferAndAlwaysTerminates) {
     };
     const Bound bounds[] = {{1, ""}, {4, "#07"}, {6, "#07 -"}, {32, "#07 - Garage"}};
     for (const Bound& b : bounds) {
-        char out[32];
+        char out[40];  // room past the largest bound, to see nothing is written there
         std::memset(out, '#', sizeof(out));
         const int n = wsnprintf(out, b.size, "#%02d - %s", 7, "Garage");
         EXPECT_EQ(std::string(b.expected), std::string(out)) << "size " << b.size;
