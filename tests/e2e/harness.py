@@ -227,6 +227,35 @@ class Desktop:
         return [int(h[:6], 16) for h in out.split()]
 
 
+class DialogGeometry:
+    """Where a dialog's controls are on the screen: the window's client origin plus the
+    template's dialog units times the base units (x * baseX / 4, y * baseY / 8, truncated).
+    The base units come from the client size, which is the template's size in units."""
+
+    def __init__(self, client, template_cx, template_cy):
+        self.x, self.y, self.width, self.height = client
+        self.base_x = round(self.width * 4 / template_cx)
+        self.base_y = round(self.height * 8 / template_cy)
+        if (template_cx * self.base_x // 4, template_cy * self.base_y // 8) != (self.width,
+                                                                               self.height):
+            raise AssertionError(f"client {self.width}x{self.height} is no whole number of "
+                                 f"base units for a {template_cx}x{template_cy} template")
+
+    def px(self, dx, dy):
+        """Client pixel of a point in dialog units."""
+        return dx * self.base_x // 4, dy * self.base_y // 8
+
+    def screen(self, dx, dy):
+        x, y = self.px(dx, dy)
+        return self.x + x, self.y + y
+
+    def centre(self, dx, dy, dcx, dcy):
+        """Screen point in the middle of a control given in dialog units."""
+        left, top = self.px(dx, dy)
+        right, bottom = self.px(dx + dcx, dy + dcy)
+        return self.x + (left + right) // 2, self.y + (top + bottom) // 2
+
+
 class DesktopTest(unittest.TestCase):
     """A test case class with one Xvfb for the class and a fresh directory for each test."""
 

@@ -1,8 +1,6 @@
 // The X11 display: the connection, the windows of the surfaces, and input from the server
 // turned into the platform's input events.
 #include <poll.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -134,28 +132,6 @@ void InternAtoms(::Display* dpy, X11Atoms& atoms) {
     for (int i = 0; i < count; ++i) *out[i] = values[i];
 }
 
-// Whether the server can read our memory: the extension answers on a remote display too,
-// and only an attach shows that it cannot reach the segment.
-bool ProbeSharedMemory(::Display* dpy) {
-    if (!XShmQueryExtension(dpy)) return false;
-    XShmSegmentInfo info{};
-    info.shmid = shmget(IPC_PRIVATE, 4096, IPC_CREAT | 0600);
-    if (info.shmid < 0) return false;
-    info.shmaddr = static_cast<char*>(shmat(info.shmid, nullptr, 0));
-    shmctl(info.shmid, IPC_RMID, nullptr);
-    if (info.shmaddr == reinterpret_cast<char*>(-1)) return false;
-    info.readOnly = True;
-    bool ok;
-    {
-        X11ErrorTrap trap(dpy);
-        XShmAttach(dpy, &info);
-        ok = !trap.Failed();
-        if (ok) XShmDetach(dpy, &info);
-    }
-    shmdt(info.shmaddr);
-    return ok;
-}
-
 }  // namespace
 
 std::unique_ptr<X11Display> OpenX11Display(std::string* reason, const X11Options& options) {
@@ -190,7 +166,9 @@ std::unique_ptr<X11Display> OpenX11Display(std::string* reason, const X11Options
     s->altMask = FindAltMask(dpy);
     // Held keys repeat as presses alone, as the platform's repeated key-downs do.
     XkbSetDetectableAutoRepeat(dpy, True, nullptr);
-    if (options.sharedMemory && ProbeSharedMemory(dpy)) {
+    // Whether the server can reach our memory shows only when the first image is
+    // attached (a remote server has the extension too); that attach falls back if not.
+    if (options.sharedMemory && XShmQueryExtension(dpy)) {
         s->shmUsable = true;
         s->shmCompletionType = XShmGetEventBase(dpy) + ShmCompletion;
     }
@@ -345,14 +323,18 @@ SIZE X11Display::ScreenSize() {
     return SIZE{DisplayWidth(s_->dpy, s_->screen), DisplayHeight(s_->dpy, s_->screen)};
 }
 
-FrameMetrics X11Display::Frame(bool) {
-    // Window managers frame every window alike, caption or not; asked once, since asking
-    // costs a round trip through the window manager.
+FrameMetrics X11Display::Frame(bool hasCaption) {
+    // Asked of the window manager once, since asking costs a round trip through it.
     if (!s_->frameKnown) {
         s_->frame = ReadFrameExtents(*s_);
         s_->frameKnown = true;
     }
-    return s_->frame;
+    if (hasCaption) return s_->frame;
+    // The caption sits in the top of the frame; a window without one would have the
+    // frame's plain border there, as thick as the bottom edge.
+    FrameMetrics border = s_->frame;
+    border.top = border.bottom;
+    return border;
 }
 
 void X11Display::Beep() {

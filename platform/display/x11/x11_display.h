@@ -17,7 +17,8 @@
 // - close box and the window manager's Alt+F4: CloseRequest (WM_DELETE_WINDOW).
 // - clipboard: paste only; CLIPBOARD, then PRIMARY, as UTF8_STRING or STRING, waiting
 //   at most a quarter of a second for the owner; INCR transfers (huge texts): no.
-// - frame: _NET_FRAME_EXTENTS where the window manager publishes them, else zeros.
+// - frame: _NET_FRAME_EXTENTS where the window manager publishes them (without a caption:
+//   the bottom border all round), else zeros.
 // - window moved by the user through the window manager: not reported to the window layer.
 #pragma once
 
@@ -49,7 +50,8 @@ class X11Display final : public Display {
     void Beep() override;
     std::string ClipboardText() override;
 
-    // Whether presenting goes through shared memory (false: plain XPutImage).
+    // Whether presenting goes through shared memory (false: plain XPutImage); settled by
+    // the first Present.
     bool UsesSharedMemory() const;
     // The X window of a surface, 0 for none: for programs that look at it from outside.
     unsigned long NativeWindow(int surface) const;

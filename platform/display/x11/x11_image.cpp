@@ -67,6 +67,7 @@ XImage* CreateSharedImage(X11Display::State& s, X11Surface& surface, int width, 
         failed = trap.Failed();
     }
     if (failed) {
+        s.shmUsable = false;  // the server cannot reach our memory: plain images from now
         shmdt(surface.shm.shmaddr);
         image->data = nullptr;
         XDestroyImage(image);
