@@ -105,7 +105,9 @@ bool DropPrivileges() {
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
     // The bounding set can only shrink while CAP_SETPCAP is still held, so first; a
     // program that has only cap_sys_rawio cannot, and no_new_privs covers it then.
-    for (int cap = 0; prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) == 0 || errno != EINVAL; ++cap) {
+    // Reading a capability needs no right and fails past the last one the kernel knows.
+    for (int cap = 0; prctl(PR_CAPBSET_READ, cap, 0, 0, 0) >= 0; ++cap) {
+        prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
     }
     prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
     prctl(PR_SET_KEEPCAPS, 0, 0, 0, 0);
