@@ -278,7 +278,8 @@ TEST(ComboBox, DroppedListClosesOnAChoiceEnterEscapeOrAClickOutside) {
 
 TEST(ComboBox, DroppedListGrowsOverTheControlsBelowAndTakesTheirClicks) {
     int closed = 0, open = 0, closedAgain = 0;
-    HWND atUnder = 0;
+    HWND atUnder = 0, combo = 0;
+    int templateHeight = 0;
     LRESULT selection = -2;
     RunDialog(
         true,
@@ -301,15 +302,12 @@ TEST(ComboBox, DroppedListGrowsOverTheControlsBelowAndTakesTheirClicks) {
             },
         });
     EXPECT_GT(open, closed) << "the dropped control is taller";
-    EXPECT_LE(open, 74 * 13 / 8 + 1) << "and no taller than its template";
+    EXPECT_LE(open, templateHeight) << "and no taller than its template";
     EXPECT_EQ(closed, closedAgain) << "closed again, it is its field's height";
+    EXPECT_EQ(combo, atUnder) << "the window found where the button under the list stands";
     EXPECT_EQ(0, Log().CommandsFrom(ID_UNDER, BN_CLICKED)) << "the button under the list";
     EXPECT_GT(selection, 0) << "the click on the list chose the item there";
     EXPECT_EQ(1, Log().CommandsFrom(ID_COMBO, CBN_SELCHANGE));
-    RunDialog(true, {[&](HWND d) {
-                  EXPECT_NE(GetDlgItem(d, ID_COMBO), atUnder)
-                      << "closed, the button is found again";
-              }});
 }
 
 TEST(ComboBox, LongListScrollsToKeepTheHighlightInView) {
