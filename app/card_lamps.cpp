@@ -36,13 +36,7 @@ void FillWith(HDC hdc, const RECT& rect, COLORREF colour) {
 }
 
 void PaintLamp(HDC hdc, int index, bool on) {
-    const int column = index % LAMP_COLUMNS;
-    const int row = index / LAMP_COLUMNS;
-    RECT lamp;
-    SetRect(&lamp, MARGIN + column * (LAMP_SIZE + LAMP_GAP), MARGIN + row * (LAMP_SIZE + LAMP_GAP),
-            0, 0);
-    lamp.right = lamp.left + LAMP_SIZE;
-    lamp.bottom = lamp.top + LAMP_SIZE;
+    RECT lamp = CardLampRect(index);
     FillWith(hdc, lamp, on ? LIT : DARK);
     FrameRect(hdc, &lamp, GetStockObject(BLACK_BRUSH));
     char number[4];
@@ -125,6 +119,12 @@ POINT PlaceBesidePanel(HINSTANCE instance, SIZE outer) {
 }
 
 }  // namespace
+
+RECT CardLampRect(int index) {
+    const int left = MARGIN + (index % LAMP_COLUMNS) * (LAMP_SIZE + LAMP_GAP);
+    const int top = MARGIN + (index / LAMP_COLUMNS) * (LAMP_SIZE + LAMP_GAP);
+    return RECT{left, top, left + LAMP_SIZE, top + LAMP_SIZE};
+}
 
 HWND CreateCardLamps(HINSTANCE instance, SimulatedCard& card) {
     WNDCLASS lampsClass{};

@@ -7,6 +7,9 @@
 
 constexpr const char* CARD_LAMPS_CLASS = "ZaveltoCardLamps";
 
+// Where output `index`'s lamp lies in the window's client area.
+RECT CardLampRect(int index);
+
 // Makes the window (top-level, no owner, so no modal dialog disables it) and has the card
 // repaint it after every write. 0 when it cannot be made; the program runs without it.
 // The card must outlive the window.
