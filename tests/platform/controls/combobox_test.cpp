@@ -291,6 +291,10 @@ TEST(ComboBox, DroppedListGrowsOverTheControlsBelowAndTakesTheirClicks) {
             },
             [&](HWND d) {
                 open = HeightOf(d);
+                combo = GetDlgItem(d, ID_COMBO);
+                RECT size{0, 0, 88, 74};  // the template's, in dialog units
+                MapDialogRect(d, &size);
+                templateHeight = size.bottom;
                 RECT r;
                 GetWindowRect(GetDlgItem(d, ID_UNDER), &r);
                 atUnder = WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
