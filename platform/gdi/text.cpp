@@ -79,12 +79,9 @@ void DrawLine(DC& dc, int x, int y, const char* s, int n, LineStyle style, const
     const int ox = x + dc.origin.x, oy = y + dc.origin.y;
     const int width = LineWidth(s, n, style);
     if (dc.bkMode == OPAQUE) {
-        RECT cell{ox, oy, ox + width, oy + F().height};
-        if (IntersectRect(&cell, &cell, &clip)) {
-            const uint32_t bk = TargetPixel(dc, dc.bkColour);
-            for (int row = cell.top; row < cell.bottom; ++row)
-                std::fill(surface->Row(row) + cell.left, surface->Row(row) + cell.right, bk);
-        }
+        RECT cell{x, y, x + width, y + F().height};
+        if (limit == nullptr || IntersectRect(&cell, &cell, limit))
+            FillPixels(dc, cell, TargetPixel(dc, dc.bkColour));
     }
     const uint32_t ink = TargetPixel(dc, dc.textColour);
     auto plot = [&](int px, int py) {

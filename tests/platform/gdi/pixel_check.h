@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/surface.h"
+#include "platform/types.h"
 
 // One letter per pixel, rows top-down; `legend` gives each letter's 0x00RRGGBB pixel.
 struct Picture {
@@ -21,6 +22,11 @@ inline std::string PixelText(uint32_t p) {
     char text[16];
     std::snprintf(text, sizeof(text), "0x%06X", p & 0xFFFFFF);
     return text;
+}
+
+inline std::string RectText(const RECT& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
 // Compares the w x h pixels of `surface` at (x0, y0) with what `expected(x, y)` gives

@@ -78,8 +78,11 @@ TEST(BitBlt, NamedOperationsGiveTheirMeaningOnEveryBitCombination) {
 
 TEST(PatBlt, AppliesPatternOperationsAndRefusesOnesThatNeedASource) {
     for (const NamedOp& op : NAMED_OPS) {
-        const BYTE t = static_cast<BYTE>(op.rop >> 16);
-        const bool needsSource = ((t >> 2) & 0x33) != (t & 0x33);
+        // An operation needs a source when its meaning changes with the source.
+        bool needsSource = false;
+        for (uint32_t d : DEST)
+            needsSource |=
+                ((op.meaning(P_BITS, 0, d) ^ op.meaning(P_BITS, ~0u, d)) & 0xFFFFFF) != 0;
         ColourDC dest(3, 1, DEST);
         const HBRUSH brush = CreateSolidBrush(ColorRefFromPixel(P_BITS));
         const HGDIOBJ keptBrush = SelectObject(dest.dc, brush);

@@ -4,13 +4,9 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "tests/platform/gdi/pixel_check.h"
 
 namespace {
-
-std::string Text(const RECT& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
 
 struct Case {
     const char* name;
@@ -42,11 +38,11 @@ TEST(Rect, IntersectAndUnion) {
     for (const Case& c : CASES) {
         RECT out{-1, -1, -1, -1};
         EXPECT_EQ(c.intersects, IntersectRect(&out, &c.a, &c.b)) << c.name;
-        EXPECT_EQ(Text(c.intersection), Text(out)) << c.name;
+        EXPECT_EQ(RectText(c.intersection), RectText(out)) << c.name;
         EXPECT_TRUE(UnionRect(&out, &c.a, &c.b)) << c.name;
-        EXPECT_EQ(Text(c.unionRect), Text(out)) << c.name;
+        EXPECT_EQ(RectText(c.unionRect), RectText(out)) << c.name;
         EXPECT_TRUE(UnionRect(&out, &c.b, &c.a)) << c.name << ", the other way round";
-        EXPECT_EQ(Text(c.unionRect), Text(out)) << c.name << ", the other way round";
+        EXPECT_EQ(RectText(c.unionRect), RectText(out)) << c.name << ", the other way round";
     }
     RECT empty{5, 5, 5, 5}, out{};
     EXPECT_FALSE(UnionRect(&out, &empty, &empty));
@@ -67,11 +63,11 @@ TEST(Rect, OffsetAndInflateMoveTheEdges) {
     RECT r;
     SetRect(&r, 1, 2, 3, 4);
     OffsetRect(&r, 10, -2);
-    EXPECT_EQ(Text(RECT{11, 0, 13, 2}), Text(r));
+    EXPECT_EQ(RectText(RECT{11, 0, 13, 2}), RectText(r));
     InflateRect(&r, 1, 2);
-    EXPECT_EQ(Text(RECT{10, -2, 14, 4}), Text(r));
+    EXPECT_EQ(RectText(RECT{10, -2, 14, 4}), RectText(r));
     InflateRect(&r, -2, -3);
-    EXPECT_TRUE(IsRectEmpty(&r)) << Text(r);
+    EXPECT_TRUE(IsRectEmpty(&r)) << RectText(r);
 }
 
 }  // namespace

@@ -45,11 +45,6 @@ struct Page {
     }
 };
 
-std::string RectText(const RECT& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
-
 SIZE Extent(const char* text) {
     Page page(1, 1);
     SIZE size{};

@@ -1,6 +1,5 @@
-// The embossed logo, pixel for pixel against the picture it must give: the face in light
-// gray moved by one, the white rim where the unmoved shape shows, the dark-gray rim where
-// the shape moved by two shows, on a light-gray ground of (W + 2) x (H + 2).
+// The embossed logo, pixel for pixel against the picture it must give, on a light-gray
+// ground of (W + 2) x (H + 2): the cases that matter, a missing bitmap, repeats and leaks.
 #include "ui/logo.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +9,13 @@
 #include "res/zavelto_resources.h"
 #include "tests/platform/gdi/dib_test.h"
 #include "tests/platform/gdi/pixel_check.h"
+#include "tests/ui/logo/embossed_picture.h"
 #include "ui/app_values.h"
 
 namespace {
 
-constexpr uint32_t LIGHT = 0xC0C0C0, WHITE = 0xFFFFFF, DARK = 0x7F7F7F;
+constexpr uint32_t LIGHT = LOGO_LIGHT, WHITE = LOGO_WHITE, DARK = LOGO_DARK;
 constexpr uint32_t GROUND = 0x123456;  // the target before the paint
-
-// The picture the logo must give at canvas pixel (u, v), the first rule that applies
-// deciding: the face, the shadow, the highlight, the ground.
-uint32_t Expected(const std::vector<std::string>& shape, int u, int v) {
-    auto set = [&](int i, int j) {
-        return j >= 0 && j < static_cast<int>(shape.size()) && i >= 0 &&
-               i < static_cast<int>(shape[0].size()) && shape[j][i] == '#';
-    };
-    if (set(u - 1, v - 1)) return LIGHT;
-    if (set(u - 2, v - 2)) return DARK;
-    if (set(u, v)) return WHITE;
-    return LIGHT;
-}
 
 // A window-like target: a 40 x 30 surface through a DC with origin (3, 2) and a clip of the
 // whole surface, filled with GROUND.
@@ -62,7 +49,7 @@ class Logo : public ::testing::Test {
         return SamePixels(s, 0, 0, s.width, s.height, [&](int x, int y) {
             const int u = x - left, v = y - top;
             if (u < 0 || v < 0 || u >= w || v >= h) return GROUND;
-            return Expected(rows, u, v);
+            return EmbossedPixel(rows, u, v);
         });
     }
 
@@ -179,7 +166,7 @@ TEST_F(Logo, IsClippedByTheTargetNotCutShortByIt) {
     EXPECT_TRUE(SamePixels(surface, 0, 0, 40, 30, [&](int x, int y) {
         const int u = x - 5, v = y - 8;
         if (x >= 10 || y >= 10 || u < 0 || v < 0) return GROUND;
-        return Expected(rows, u, v);
+        return EmbossedPixel(rows, u, v);
     }));
 }
 

@@ -8,6 +8,7 @@
 #include "res/resource_ids.h"
 #include "tests/platform/gdi/dib_test.h"
 #include "tests/platform/gdi/pixel_check.h"
+#include "tests/ui/logo/embossed_picture.h"
 #include "ui/app_values.h"
 #include "ui/logo.h"
 
@@ -45,15 +46,6 @@ BOOL LogoDialog(HWND dialog, UINT message, WPARAM, LPARAM) {
     return FALSE;
 }
 
-uint32_t Expected(int u, int v) {
-    auto set = [](int i, int j) {
-        return j >= 0 && j < static_cast<int>(SHAPE.size()) && i >= 0 &&
-               i < static_cast<int>(SHAPE[0].size()) && SHAPE[j][i] == '#';
-    };
-    if (set(u - 1, v - 1) || !(set(u - 2, v - 2) || set(u, v))) return 0xC0C0C0;
-    return set(u - 2, v - 2) ? 0x7F7F7F : 0xFFFFFF;
-}
-
 TEST(PaintLogo, DrawsTheLogoAtThePlaceholdersTopLeftCorner) {
     user_testing::ResetHeadless();
     const HINSTANCE saved = AppInstance;
@@ -70,7 +62,7 @@ TEST(PaintLogo, DrawsTheLogoAtThePlaceholdersTopLeftCorner) {
         for (int v = -1; v <= h; ++v) {
             for (int u = -1; u <= w; ++u) {
                 const bool inside = u >= 0 && v >= 0 && u < w && v < h;
-                const uint32_t want = inside ? Expected(u, v) : 0xC0C0C0;
+                const uint32_t want = inside ? EmbossedPixel(SHAPE, u, v) : LOGO_LIGHT;
                 const uint32_t got =
                     user_testing::PresentedPixel(dialog, place.left + u, place.top + v);
                 ASSERT_EQ(PixelText(want), PixelText(got))
