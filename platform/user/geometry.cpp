@@ -39,11 +39,9 @@ RECT VisibleInSurface(HWND window) {
     if (w == nullptr) return RECT{};
     if (IsTopLevel(*w)) return RECT{0, 0, w->pixels.width, w->pixels.height};
     RECT parentArea = VisibleInSurface(w->parent);
-    POINT origin = ClientOriginInSurface(w->parent);
-    RECT own = w->rect;
-    OffsetRect(&own, origin.x, origin.y);
-    RECT out;
-    if (!IntersectRect(&out, &own, &parentArea)) SetRectEmpty(&out);
+    RECT out{};
+    if (!Intersect(out, Offset(w->rect, ClientOriginInSurface(w->parent)), parentArea))
+        out = RECT{};
     return out;
 }
 
@@ -106,6 +104,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
         bool resized = client.right - client.left != w->pixels.width ||
                        client.bottom - client.top != w->pixels.height;
         w->rect = client;
+        LayoutChanged();
         if (resized) w->pixels.Resize(client.right - client.left, client.bottom - client.top);
         Screen()->PlaceSurface(w->surface, client.left, client.top, w->pixels.width,
                                w->pixels.height);
@@ -117,6 +116,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
         w = Find(window);
         if (w == nullptr) return FALSE;
         w->rect = RECT{x, y, x + width, y + height};
+        LayoutChanged();
         if (repaint && visible) InvalidateInSurface(window, VisibleInSurface(window), true);
     }
     SendMessage(window, WM_MOVE, 0, MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)));
@@ -135,27 +135,34 @@ void BringWindowToTop(HWND window) {
     auto& z = p->zorder;
     z.erase(std::remove(z.begin(), z.end(), window), z.end());
     z.push_back(window);
+    LayoutChanged();
     if ((w->style & WS_VISIBLE) != 0) InvalidateRect(window, nullptr, TRUE);
 }
 
 namespace {
 
-// The deepest visible window under `point` (screen coordinates) in the tree of `window`,
-// later siblings first since they lie on top. Disabled windows let the press through to
-// what lies under them.
-HWND HitTest(HWND window, POINT point, bool enabledOnly) {
-    Window* w = Find(window);
+// The deepest visible window under `point` (surface coordinates) in the tree of `w`,
+// whose client origin in the surface is `origin`; later siblings first since they lie on
+// top. Disabled windows let the press through to what lies under them.
+HWND HitTestAt(const Window& w, POINT point, POINT origin, bool enabledOnly) {
+    for (auto it = w.zorder.rbegin(); it != w.zorder.rend(); ++it) {
+        const Window* c = Find(*it);
+        if (c == nullptr || (c->style & WS_VISIBLE) == 0) continue;
+        if (enabledOnly && (c->style & WS_DISABLED) != 0) continue;
+        RECT own = Offset(c->rect, origin);
+        if (!Contains(own, point)) continue;
+        return HitTestAt(*c, point, POINT{own.left, own.top}, enabledOnly);
+    }
+    return w.self;
+}
+
+HWND HitTest(HWND top, POINT screenPoint, bool enabledOnly) {
+    Window* w = Find(top);
     if (w == nullptr || (w->style & WS_VISIBLE) == 0) return 0;
     if (enabledOnly && (w->style & WS_DISABLED) != 0) return 0;
-    POINT origin = ClientOriginOnScreen(window);
-    RECT client{origin.x, origin.y, origin.x + w->rect.right - w->rect.left,
-                origin.y + w->rect.bottom - w->rect.top};
-    if (!PtInRect(&client, point)) return 0;
-    for (auto it = w->zorder.rbegin(); it != w->zorder.rend(); ++it) {
-        HWND hit = HitTest(*it, point, enabledOnly);
-        if (hit != 0) return hit;
-    }
-    return window;
+    if (!PtInRect(&w->rect, screenPoint)) return 0;
+    POINT inSurface{screenPoint.x - w->rect.left, screenPoint.y - w->rect.top};
+    return HitTestAt(*w, inSurface, POINT{0, 0}, enabledOnly);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Painting: each window keeps its own update rectangle; the modal loop paints every
 // top-level window's tree, the window before its children, and presents what changed.
+#include <span>
+
 #include "platform/gdi/gdi.h"
 #include "platform/user/window_table.h"
 
@@ -17,18 +19,51 @@ void AddToUpdate(Window& w, const RECT& clientRect, bool erase) {
     w.erase = w.erase || erase;
 }
 
-// Marks `area` (surface coordinates) invalid in `window` and every visible descendant it
-// touches.
+// Marks `area` (surface coordinates) invalid in `w` and every visible descendant it
+// touches; `origin` is w's client origin in the surface and `visible` the part of the
+// surface where w shows. Both are handed down so that no window walks its ancestors.
+void MarkTreeAt(Window& w, const RECT& area, bool erase, POINT origin, const RECT& visible) {
+    RECT hit;
+    if (!Intersect(hit, visible, area)) return;
+    AddToUpdate(w, Offset(hit, POINT{-origin.x, -origin.y}), erase);
+    for (HWND child : w.zorder) {
+        Window* c = Find(child);
+        if (c == nullptr || (c->style & WS_VISIBLE) == 0) continue;
+        RECT own = Offset(c->rect, origin);
+        RECT shown;
+        if (!Intersect(shown, own, visible)) continue;
+        MarkTreeAt(*c, area, erase, POINT{own.left, own.top}, shown);
+    }
+}
+
 void MarkTree(HWND window, const RECT& area, bool erase) {
     Window* w = Find(window);
     if (w == nullptr || (w->style & WS_VISIBLE) == 0) return;
-    RECT visible = VisibleInSurface(window);
-    RECT hit;
-    if (!IntersectRect(&hit, &visible, &area)) return;
-    POINT origin = ClientOriginInSurface(window);
-    OffsetRect(&hit, -origin.x, -origin.y);
-    AddToUpdate(*w, hit, erase);
-    for (HWND child : w->zorder) MarkTree(child, area, erase);
+    MarkTreeAt(*w, area, erase, ClientOriginInSurface(window), VisibleInSurface(window));
+}
+
+std::span<const HWND> SiblingsAbove(const Window& c, const Window& parent) {
+    const std::vector<HWND>& z = parent.zorder;
+    for (size_t i = 0; i < z.size(); ++i)
+        if (z[i] == c.self) return std::span<const HWND>(z.data() + i + 1, z.size() - i - 1);
+    return {};
+}
+
+// Whether any visible sibling above `c` overlaps it; kept until the layout changes, since
+// most controls of a dialog lie side by side and the answer is then no.
+bool OverlappedFromAbove(Window& c, const Window& parent) {
+    if (c.overlapCheckedAt == layoutGeneration) return c.overlappedFromAbove;
+    c.overlappedFromAbove = false;
+    for (HWND sibling : SiblingsAbove(c, parent)) {
+        const Window* s = Find(sibling);
+        RECT both;
+        if (s != nullptr && (s->style & WS_VISIBLE) != 0 && Intersect(both, s->rect, c.rect)) {
+            c.overlappedFromAbove = true;
+            break;
+        }
+    }
+    c.overlapCheckedAt = layoutGeneration;
+    return c.overlappedFromAbove;
 }
 
 HDC MakeWindowDC(HWND window, const RECT& clip) {
@@ -115,16 +150,30 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
         OffsetRect(&r, origin.x, origin.y);
         if (!IntersectRect(&area, &area, &r)) return;
     }
+    // Invalid already, with everything over it: a control that invalidates itself
+    // twice in one click does the work once.
+    RECT client =
+        Offset(area, POINT{-ClientOriginInSurface(window).x, -ClientOriginInSurface(window).y});
+    RECT covered;
+    if ((w->erase || erase == FALSE) && UnionRect(&covered, &w->update, &client) &&
+        EqualRectangles(covered, w->update))
+        return;
     MarkTree(window, area, erase != FALSE);
     // Siblings lying above the window (and above each of its ancestors) are drawn over
     // it, so they must paint again after it wherever they overlap it.
-    for (HWND child = window; Find(child) != nullptr && !IsTopLevel(*Find(child));
-         child = Find(child)->parent) {
-        Window* p = Find(Find(child)->parent);
-        bool above = false;
-        for (HWND sibling : p->zorder) {
-            if (above) MarkTree(sibling, area, erase != FALSE);
-            if (sibling == child) above = true;
+    for (Window* c = w; c != nullptr && !IsTopLevel(*c); c = Find(c->parent)) {
+        Window* p = Find(c->parent);
+        if (p == nullptr) break;
+        if (!OverlappedFromAbove(*c, *p)) continue;
+        POINT origin = ClientOriginInSurface(p->self);
+        RECT parentVisible = VisibleInSurface(p->self);
+        for (HWND sibling : SiblingsAbove(*c, *p)) {
+            Window* s = Find(sibling);
+            if (s == nullptr || (s->style & WS_VISIBLE) == 0) continue;
+            RECT own = Offset(s->rect, origin);
+            RECT shown;
+            if (Intersect(shown, own, parentVisible))
+                MarkTreeAt(*s, area, erase != FALSE, POINT{own.left, own.top}, shown);
         }
     }
 }

@@ -180,6 +180,7 @@ LONG SetWindowLong(HWND window, int index, LONG value) {
     LONG old = GetWindowLong(window, index);
     if (index == GWL_STYLE) {
         w->style = static_cast<DWORD>(value);
+        LayoutChanged();
     } else if (index == GWL_ID) {
         w->id = static_cast<WORD>(value);
     } else if (index >= 0 && static_cast<size_t>(index) + 4 <= w->extra.size()) {
@@ -264,6 +265,7 @@ BOOL ShowWindow(HWND window, int command) {
     } else {
         w->style &= ~WS_VISIBLE;
     }
+    LayoutChanged();
     if (IsTopLevel(*w)) {
         // The display shows the surface after its first paint, so a window never appears
         // with pixels it has not drawn yet.

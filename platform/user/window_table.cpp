@@ -3,34 +3,22 @@
 #include "platform/user/window_table.h"
 
 #include <algorithm>
-#include <array>
 
 namespace user_internal {
 
 namespace {
 
-// A handle is the slot's index in its low byte and the slot's generation in its high
-// byte, so that a handle kept past DestroyWindow no longer finds the slot's next tenant.
-std::array<Window, kMaxWindows> windows;
 int liveCount = 0;
 std::vector<HWND> topLevels;  // bottom first
 
-int SlotOf(HWND window) {
-    return window & 0xFF;
-}
-
 }  // namespace
 
-Window* Find(HWND window) {
-    if (window == 0) return nullptr;
-    Window& w = windows[SlotOf(window)];
-    if (!w.used || w.self != window) return nullptr;
-    return &w;
-}
+Window windowSlots[kMaxWindows];
+uint32_t layoutGeneration = 1;
 
 HWND Allocate() {
     for (int slot = 0; slot < kMaxWindows; ++slot) {
-        Window& w = windows[slot];
+        Window& w = windowSlots[slot];
         if (w.used) continue;
         BYTE generation = static_cast<BYTE>(w.generation + 1);
         if (generation == 0) generation = 1;  // keeps every handle non-zero
@@ -39,6 +27,7 @@ HWND Allocate() {
         w.generation = generation;
         w.self = static_cast<HWND>((generation << 8) | slot);
         ++liveCount;
+        LayoutChanged();
         return w.self;
     }
     return 0;
@@ -51,10 +40,7 @@ void Free(HWND window) {
     *w = Window{};
     w->generation = generation;
     --liveCount;
-}
-
-bool IsTopLevel(const Window& w) {
-    return (w.style & WS_CHILD) == 0;
+    LayoutChanged();
 }
 
 HWND TopLevelOf(HWND window) {

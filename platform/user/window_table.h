@@ -43,6 +43,10 @@ struct Window {
     std::vector<BYTE> extra;
     void* data = nullptr;
     bool look3d = false;
+    // Whether a later visible sibling overlaps this window, as of layout generation
+    // `overlapCheckedAt` (0: never looked).
+    uint32_t overlapCheckedAt = 0;
+    bool overlappedFromAbove = true;
 
     bool isDialog = false;
     DialogState dialog;
@@ -54,11 +58,42 @@ struct Window {
     bool surfaceShown = false;
 };
 
-// The live window behind a handle, or nullptr for 0, a freed slot or a stale handle.
-Window* Find(HWND window);
+// The live window behind a handle, or nullptr for 0, a freed slot or a stale handle. A
+// handle is the slot's index in its low byte and the slot's generation in its high byte,
+// so that a handle kept past DestroyWindow no longer finds the slot's next tenant.
+extern Window windowSlots[kMaxWindows];
+inline Window* Find(HWND window) {
+    if (window == 0) return nullptr;
+    Window& w = windowSlots[window & 0xFF];
+    return (w.used && w.self == window) ? &w : nullptr;
+}
 HWND Allocate();
+// Bumped whenever any window is added, removed, moved, shown, hidden, restyled or raised,
+// so that what was worked out from the layout is worked out again.
+extern uint32_t layoutGeneration;
+inline void LayoutChanged() {
+    ++layoutGeneration;
+}
 void Free(HWND window);
-bool IsTopLevel(const Window& w);
+inline bool IsTopLevel(const Window& w) {
+    return (w.style & WS_CHILD) == 0;
+}
+
+// Rectangle arithmetic on the paths that every click and paint takes, kept inline.
+inline RECT Offset(RECT r, POINT by) {
+    return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+// False, and `out` untouched, when the two do not overlap.
+inline bool Intersect(RECT& out, const RECT& a, const RECT& b) {
+    RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    if (r.left >= r.right || r.top >= r.bottom) return false;
+    out = r;
+    return true;
+}
+inline bool Contains(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 HWND TopLevelOf(HWND window);
 const std::vector<HWND>& TopLevelWindows();
 void AddTopLevel(HWND window);
