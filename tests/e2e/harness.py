@@ -180,6 +180,11 @@ class Desktop:
             time.sleep(0.05)
         raise AssertionError(f"expected a visible window named like {name!r} within {timeout}s")
 
+    def windows(self, name):
+        """Ids of the visible windows whose names match, oldest first."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+        return [int(w) for w in out.split()]
+
     def window_gone(self, name, timeout=10):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -217,6 +222,12 @@ class Desktop:
     def screenshot(self, name):
         path = os.path.join(self.artifacts, name + ".png")
         self.run("import", "-window", "root", path)
+        return path
+
+    def window_shot(self, window, name):
+        """A picture of one window's client area, for a person to look at."""
+        path = os.path.join(self.artifacts, name + ".png")
+        self.run("import", "-window", str(window), path)
         return path
 
     def pixels(self, png, points):

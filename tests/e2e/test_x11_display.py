@@ -53,7 +53,7 @@ class X11DisplayTest(harness.DesktopTest):
                 probe.stop()
                 self.desktop.window_gone("^Probe")
 
-    def test_present_sends_only_the_dirty_rectangle(self):
+    def test_present_updates_the_dirty_rectangle(self):
         for mode, flags, shm in SHM_MODES:
             with self.subTest(mode):
                 probe, _ = self.open_probe(*flags)
@@ -186,6 +186,14 @@ class X11DisplayTest(harness.DesktopTest):
                     owner.stop()
                 self.assertEqual(got, expected)
 
+    def test_beep_rings_the_bell(self):
+        probe, _ = self.open_probe()
+        bells = self.start(CONFIG["helper"], "bells")
+        bells.expect("^listening$")
+        self.assertEqual(bells.drain(0.2), [], "no bell before the beep")
+        self.desktop.key("b")
+        bells.expect("^bell$", timeout=5)
+
     def test_no_display_is_reported_in_one_line(self):
         cases = [("DISPLAY unset", None, "no X display to open: DISPLAY is not set"),
                  ("no server", ":9999", 'cannot open the X display ":9999"')]
@@ -194,8 +202,7 @@ class X11DisplayTest(harness.DesktopTest):
                 env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
                 if value:
                     env["DISPLAY"] = value
-                import subprocess
-                done = subprocess.run([CONFIG["probe"], "0", "0", "10", "10", "t"], env=env,
+                done = harness.subprocess.run([CONFIG["probe"], "0", "0", "10", "10", "t"], env=env,
                                       capture_output=True, timeout=20)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(done.stderr.decode(), f"display_probe: {message}\n")

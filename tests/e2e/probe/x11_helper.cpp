@@ -1,10 +1,14 @@
 // What a test needs done on the X server that xdotool does not do:
 //   x11_helper close WINDOW-ID
 //     asks the window to close as a window manager's close box does (WM_DELETE_WINDOW);
+//   x11_helper bells
+//     prints "listening", then "bell" at every bell rung on the display (XKB's bell
+//     notices, which the server sends whether or not it has a speaker);
 //   x11_helper own [--string-only] CLIPBOARD|PRIMARY utf8-text
 //     holds the selection with the text, as an editor does after Copy, serving TARGETS,
 //     UTF8_STRING and STRING (Latin-1), or STRING alone; prints "owned" once it holds it
 //     and runs until it is killed.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -45,6 +49,26 @@ int Close(Display* dpy, Window window) {
     XSendEvent(dpy, window, False, NoEventMask, &message);
     XSync(dpy, False);
     return 0;
+}
+
+int Bells(Display* dpy) {
+    int event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion, opcode = 0;
+    if (!XkbQueryExtension(dpy, &opcode, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "x11_helper: the server has no XKB\n");
+        return 1;
+    }
+    XkbSelectEvents(dpy, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(dpy, False);
+    std::printf("listening\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent e;
+        XNextEvent(dpy, &e);
+        if (e.type == event && reinterpret_cast<XkbAnyEvent&>(e).xkb_type == XkbBellNotify) {
+            std::printf("bell\n");
+            std::fflush(stdout);
+        }
+    }
 }
 
 int Own(Display* dpy, int argc, char** argv) {
@@ -113,8 +137,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
         return Close(dpy, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     }
+    if (argc == 2 && std::strcmp(argv[1], "bells") == 0) return Bells(dpy);
     if (argc >= 2 && std::strcmp(argv[1], "own") == 0) return Own(dpy, argc - 2, argv + 2);
-    std::fprintf(stderr,
-                 "usage: x11_helper close WINDOW-ID | own [--string-only] SELECTION text\n");
+    std::fprintf(
+        stderr, "usage: x11_helper close WINDOW-ID | bells | own [--string-only] SELECTION text\n");
     return 2;
 }
