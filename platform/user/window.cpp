@@ -87,7 +87,13 @@ BOOL DestroyWindow(HWND window) {
         // The parent shows again where the child stood.
         InvalidateInSurface(window, VisibleInSurface(window), true);
     }
-    if (top && w->surfaceShown) Screen()->ShowSurface(w->surface, false);
+    if (top) {
+        // Gone from the screen at once: a message box shown while it hears WM_DESTROY
+        // must not paint it again.
+        if (w->surfaceShown) Screen()->ShowSurface(w->surface, false);
+        w->surfaceShown = false;
+        w->style &= ~WS_VISIBLE;
+    }
     ForgetWindow(window);
     SendMessage(window, WM_DESTROY, 0, 0);
 

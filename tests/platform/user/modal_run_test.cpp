@@ -77,9 +77,9 @@ TEST_F(ModalRunTest, MessagesArriveInTheOrderOfARun) {
     rec.log.push_back("returned " + std::to_string(result));
 
     // Initialised while hidden; a message posted then comes before the first paint; the
-    // dialog procedure hears WM_DESTROY before DialogBox returns the result.
-    std::vector<std::string> expected{"init hidden", "posted",          "paint",
-                                      "command 1",   "destroy visible", "returned 42"};
+    // dialog procedure hears WM_DESTROY, once off the screen, before DialogBox returns.
+    std::vector<std::string> expected{"init hidden", "posted",         "paint",
+                                      "command 1",   "destroy hidden", "returned 42"};
     EXPECT_EQ(expected, rec.log);
 }
 

@@ -50,11 +50,13 @@ class UserTest : public ::testing::Test {
         windowsBefore_ = LiveWindowCount();
         dcsBefore_ = GdiLiveCount(GdiKind::DC);
         brushesBefore_ = GdiLiveCount(GdiKind::Brush);
+        bitmapsBefore_ = GdiLiveCount(GdiKind::Bitmap);
     }
     void TearDown() override {
         EXPECT_EQ(windowsBefore_, LiveWindowCount()) << "windows outlived the test";
         EXPECT_EQ(dcsBefore_, GdiLiveCount(GdiKind::DC)) << "device contexts outlived the test";
         EXPECT_EQ(brushesBefore_, GdiLiveCount(GdiKind::Brush)) << "brushes outlived the test";
+        EXPECT_EQ(bitmapsBefore_, GdiLiveCount(GdiKind::Bitmap)) << "bitmaps outlived the test";
         EXPECT_EQ(0u, user_testing::Headless().PendingIdleActions())
             << "idle actions were queued that never ran";
     }
@@ -63,6 +65,7 @@ class UserTest : public ::testing::Test {
     int windowsBefore_ = 0;
     int dcsBefore_ = 0;
     int brushesBefore_ = 0;
+    int bitmapsBefore_ = 0;
 };
 
 }  // namespace user_test
