@@ -134,3 +134,43 @@ TEST(PushButton, DefaultBorderFollowsTheStyleTheDialogManagerSets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dotted focus ring stands in a column that nothing else paints over the ground: two
+// pixels inside the face of a push button (below and above its outlines), one left of a
+// checkbox's text.
+TEST(Focus, ShowsAsADottedRingOnlyOnTheFocusedControl) {
+    struct Case {
+        int id;
+        int column;
+        int margin;  // rows left out at the top and the bottom
+    };
+    const Case cases[] = {{ID_PUSH, 5, 4}, {ID_CHECK, 16, 0}};
+    for (const Case& c : cases) {
+        int dotsFocused = -1, dotsUnfocused = -1;
+        auto dots = [&](HWND d) {
+            const HWND control = GetDlgItem(d, c.id);
+            RECT r;
+            GetClientRect(control, &r);
+            int n = 0;
+            for (int y = c.margin; y < r.bottom - c.margin; ++y) {
+                const COLORREF p = PixelOf(control, c.column, y);
+                n += p == RGB(0, 0, 0) || p == RGB(0x3F, 0x3F, 0x3F) ? 1 : 0;
+            }
+            return n;
+        };
+        RunDialog(true, {
+                            [&](HWND d) { SetFocus(GetDlgItem(d, c.id)); },
+                            [&](HWND d) {
+                                dotsFocused = dots(d);
+                                SetFocus(GetDlgItem(d, ID_EDIT));
+                            },
+                            [&](HWND d) { dotsUnfocused = dots(d); },
+                        });
+        EXPECT_GT(dotsFocused, 2) << "id " << c.id << ": dots with the focus";
+        EXPECT_EQ(0, dotsUnfocused) << "id " << c.id << ": dots without it";
+    }
+}
+
+}  // namespace
