@@ -3,6 +3,7 @@
 // dropped, the control grows to its full template height and stands above its siblings,
 // so that the list paints over the controls below it and takes their clicks.
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 

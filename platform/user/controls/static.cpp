@@ -1,5 +1,6 @@
 // The "STATIC" class: texts (left, centred, right; word-wrapped), icons, and the filled
 // rectangles and outlined frames. Statics take no input.
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/gdi/gdi.h"
