@@ -35,10 +35,10 @@ def missing_tools():
 class Xvfb:
     """A private X server on a display number it picks itself (-displayfd)."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, depth=24):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=_die_with_parent)
@@ -271,10 +271,11 @@ class DesktopTest(unittest.TestCase):
     """A test case class with one Xvfb for the class and a fresh directory for each test."""
 
     artifacts_root = os.environ.get("E2E_ARTIFACTS", os.path.join(tempfile.gettempdir(), "e2e"))
+    screen_depth = 24
 
     @classmethod
     def setUpClass(cls):
-        cls.xvfb = Xvfb()
+        cls.xvfb = Xvfb(depth=cls.screen_depth)
         cls.desktop = Desktop(cls.xvfb, os.path.join(cls.artifacts_root, cls.__name__))
 
     @classmethod

@@ -208,6 +208,16 @@ class X11DisplayTest(harness.DesktopTest):
                 self.assertEqual(done.stderr.decode(), f"display_probe: {message}\n")
 
 
+class X11Display16BitTest(harness.DesktopTest):
+    """A 16-bit server: the pixels go through the visual's masks (5-6-5), not as they are."""
+    screen_depth = 16
+    open_probe = X11DisplayTest.open_probe
+    test_window_is_placed_titled_and_painted = \
+        X11DisplayTest.test_window_is_placed_titled_and_painted
+    test_present_updates_the_dirty_rectangle = \
+        X11DisplayTest.test_present_updates_the_dirty_rectangle
+
+
 if __name__ == "__main__":
     CONFIG, rest = harness.main({"probe", "helper"})
     harness.unittest.main(argv=rest, verbosity=2)

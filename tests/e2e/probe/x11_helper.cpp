@@ -47,7 +47,7 @@ int Close(Display* dpy, Window window) {
     message.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy, window, False, NoEventMask, &message);
-    XSync(dpy, False);
+    XCloseDisplay(dpy);
     return 0;
 }
 
