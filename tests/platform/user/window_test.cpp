@@ -208,6 +208,21 @@ TEST_F(WindowTest, PaintingFollowsTheStackOfWindows) {
     heard.clear();
     UpdateWindow(top);
     EXPECT_TRUE(heard.empty()) << "everything was valid, yet " << heard.front();
+
+    // A sibling made apart from the lower child does not paint with it; once moved over
+    // it, it does, and moved away again it no longer does.
+    DestroyWindow(b);
+    b = CreateWindow("Probe", "b", kChild, 120, 20, 50, 30, top, 2, 0, nullptr);
+    const std::vector<std::string> alone{"paint a", "erase a"};
+    const std::vector<std::string> withB{"paint a", "erase a", "paint b", "erase b"};
+    for (int x : {120, 40, 120}) {
+        MoveWindow(b, x, 20, 50, 30, FALSE);
+        UpdateWindow(top);
+        InvalidateRect(a, nullptr, TRUE);
+        heard.clear();
+        UpdateWindow(top);
+        EXPECT_EQ(x == 40 ? withB : alone, heard) << "b at x " << x;
+    }
     DestroyWindow(top);
 }
 
