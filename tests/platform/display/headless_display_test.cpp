@@ -98,7 +98,9 @@ TEST(HeadlessDisplayDeathTest, WaitingWithNothingLeftEndsTheProcess) {
 TEST(HeadlessDisplayTest, SavesTheScreenAsAPicture) {
     char dir[] = "/tmp/zavelto-png-XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(dir));
-    std::string path = std::string(dir) + "/screen.png";
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::string path = "screen.png";
     HeadlessDisplay d;
     d.SetScreenSize(32, 16);
     ASSERT_TRUE(d.SaveScreenPng(path));
@@ -118,7 +120,8 @@ TEST(HeadlessDisplayTest, SavesTheScreenAsAPicture) {
     png_free(png, row);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);
-    EXPECT_FALSE(d.SaveScreenPng(std::string(dir) + "/no/such/dir/x.png"));
+    EXPECT_FALSE(d.SaveScreenPng("no/such/dir/x.png"));
+    std::filesystem::current_path(before);
     std::filesystem::remove_all(dir);
 }
 
