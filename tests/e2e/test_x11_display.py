@@ -186,6 +186,13 @@ class X11DisplayTest(harness.DesktopTest):
                     owner.stop()
                 self.assertEqual(got, expected)
 
+    def test_frame_comes_from_the_window_managers_extents(self):
+        wm = self.start(CONFIG["helper"], "frames", "3", "5", "20", "7")
+        wm.expect("^ready$")
+        probe, ready = self.open_probe()
+        self.assertEqual(ready.group(3), "3,20,5,7", "left, top, right, bottom")
+        self.assertRegex(ready.string, r" border=3,7,5,7$", "no caption: the bottom border on top")
+
     def test_beep_rings_the_bell(self):
         probe, _ = self.open_probe()
         bells = self.start(CONFIG["helper"], "bells")

@@ -27,16 +27,28 @@ bool ReadExtents(X11Display::State& s, Window window, FrameMetrics* frame) {
     return ok;
 }
 
-bool WindowManagerRuns(X11Display::State& s) {
+// The window the root's _NET_SUPPORTING_WM_CHECK names, or 0.
+Window CheckWindow(X11Display::State& s, Window of) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(s.dpy, s.root, s.atoms.netSupportingWmCheck, 0, 1, False, XA_WINDOW, &type,
+    XGetWindowProperty(s.dpy, of, s.atoms.netSupportingWmCheck, 0, 1, False, XA_WINDOW, &type,
                        &format, &count, &after, &data);
-    const bool runs = data && count == 1;
+    const Window named = data && count == 1 && format == 32 ? *reinterpret_cast<Window*>(data) : 0;
     if (data) XFree(data);
-    return runs;
+    return named;
+}
+
+// A window manager that follows the desktop conventions names a window of its own on the
+// root, which names itself again; a manager that has gone leaves the root's word behind
+// and its window gone.
+bool WindowManagerRuns(X11Display::State& s) {
+    const Window named = CheckWindow(s, s.root);
+    if (named == 0) return false;
+    X11ErrorTrap trap(s.dpy);
+    const Window self = CheckWindow(s, named);
+    return !trap.Failed() && self == named;
 }
 
 }  // namespace

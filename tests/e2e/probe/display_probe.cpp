@@ -3,7 +3,8 @@
 // what the display made of it.
 //
 // Usage: display_probe [--no-shm] x y width height title
-// Lines: "ready shm=<0|1> window=<id> frame=<l>,<t>,<r>,<b> screen=<w>x<h>", then one per
+// Lines: "ready shm=<0|1> window=<id> frame=<l>,<t>,<r>,<b> screen=<w>x<h> border=<l>,<t>,
+// <r>,<b>" (the frame with and without a caption), then one per
 // event. The characters it gets also act: 'p' paints a 20x20 green square at the last
 // mouse-down point and presents only that square; 'o' opens an owned window (100x60, at
 // x+30, y+30, titled "<title> owned") and 'x' closes it again; 'v' prints the clipboard;
@@ -92,10 +93,12 @@ int main(int argc, char** argv) {
     Fill(ownedPixels, 0, 0, 100, 60, OWNED_COLOUR);
 
     const display::FrameMetrics frame = x11->Frame(true);
+    const display::FrameMetrics border = x11->Frame(false);
     const SIZE screen = x11->ScreenSize();
-    std::printf("ready shm=%d window=%lu frame=%d,%d,%d,%d screen=%dx%d\n",
+    std::printf("ready shm=%d window=%lu frame=%d,%d,%d,%d screen=%dx%d border=%d,%d,%d,%d\n",
                 x11->UsesSharedMemory() ? 1 : 0, x11->NativeWindow(main), frame.left, frame.top,
-                frame.right, frame.bottom, screen.cx, screen.cy);
+                frame.right, frame.bottom, screen.cx, screen.cy, border.left, border.top,
+                border.right, border.bottom);
     std::fflush(stdout);
 
     int lastX = 0, lastY = 0;

@@ -1,6 +1,10 @@
 // What a test needs done on the X server that xdotool does not do:
 //   x11_helper close WINDOW-ID
 //     asks the window to close as a window manager's close box does (WM_DELETE_WINDOW);
+//   x11_helper frames LEFT RIGHT TOP BOTTOM
+//     stands in for a window manager's frame conventions: announces itself on the root
+//     window and answers every _NET_REQUEST_FRAME_EXTENTS with those extents; prints
+//     "ready" and runs until it is killed (it manages nothing else);
 //   x11_helper bells
 //     prints "listening", then "bell" at every bell rung on the display (XKB's bell
 //     notices, which the server sends whether or not it has a speaker);
@@ -67,6 +71,33 @@ int Bells(Display* dpy) {
         if (e.type == event && reinterpret_cast<XkbAnyEvent&>(e).xkb_type == XkbBellNotify) {
             std::printf("bell\n");
             std::fflush(stdout);
+        }
+    }
+}
+
+int Frames(Display* dpy, char** extents) {
+    long values[4];
+    for (int i = 0; i < 4; ++i) values[i] = std::strtol(extents[i], nullptr, 10);
+    const Window root = DefaultRootWindow(dpy);
+    const Window self = XCreateSimpleWindow(dpy, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom request = XInternAtom(dpy, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom frame = XInternAtom(dpy, "_NET_FRAME_EXTENTS", False);
+    XChangeProperty(dpy, self, check, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&self), 1);
+    XChangeProperty(dpy, root, check, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&self), 1);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent e;
+        XNextEvent(dpy, &e);
+        if (e.type == ClientMessage && e.xclient.message_type == request) {
+            XChangeProperty(dpy, e.xclient.window, frame, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(values), 4);
+            XFlush(dpy);
         }
     }
 }
@@ -138,8 +169,10 @@ int main(int argc, char** argv) {
         return Close(dpy, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     }
     if (argc == 2 && std::strcmp(argv[1], "bells") == 0) return Bells(dpy);
+    if (argc == 6 && std::strcmp(argv[1], "frames") == 0) return Frames(dpy, argv + 2);
     if (argc >= 2 && std::strcmp(argv[1], "own") == 0) return Own(dpy, argc - 2, argv + 2);
-    std::fprintf(
-        stderr, "usage: x11_helper close WINDOW-ID | bells | own [--string-only] SELECTION text\n");
+    std::fprintf(stderr,
+                 "usage: x11_helper close WINDOW-ID | frames L R T B | bells | own [--string-only] "
+                 "SELECTION text\n");
     return 2;
 }
