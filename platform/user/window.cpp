@@ -241,8 +241,13 @@ BOOL EnableWindow(HWND window, BOOL enable) {
         w->style &= ~WS_DISABLED;
     } else {
         w->style |= WS_DISABLED;
-        if (GetCapture() != 0 && (GetCapture() == window || TopLevelOf(GetCapture()) == window))
+        // A control holding the mouse inside a window that now takes no input lets go
+        // of its press.
+        HWND held = GetCapture();
+        if (held != 0 && (held == window || TopLevelOf(held) == window)) {
+            SendMessage(held, WM_CANCELMODE, 0, 0);
             ReleaseCapture();
+        }
     }
     SendMessage(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
     // A control draws itself grayed; a top-level window looks the same either way.
