@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ pkg-config
           libx11-dev libxext-dev libpng-dev)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev
-               xvfb xdotool imagemagick x11-utils x11-apps)
+               xvfb xdotool imagemagick x11-utils x11-apps python3)
 elif [[ "${1:-}" == "fuzz" ]]; then
     packages+=(clang-14 libclang-rt-14-dev)
 fi
