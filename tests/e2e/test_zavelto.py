@@ -295,6 +295,15 @@ class ZaveltoTest(harness.DesktopTest):
         self.exit_program(program)
         self.assertEqual(self.read_cfg(), cfg)
 
+    def test_no_display_is_said_in_one_line(self):
+        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        done = subprocess.run([CONFIG["program"]], cwd=self.workdir, env=env,
+                              capture_output=True, text=True, timeout=20)
+        self.assertNotEqual(done.returncode, 0)
+        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+        self.assertIn("DISPLAY is not set", done.stderr)
+        self.assertEqual(os.listdir(self.workdir), [], "nothing written")
+
     def test_about_box(self):
         program = self.start_program()
         self.through_first_run_message(program)

@@ -56,13 +56,14 @@ X11ErrorTrap::X11ErrorTrap(::Display* dpy) : dpy_(dpy) {
 }
 
 X11ErrorTrap::~X11ErrorTrap() {
-    XSync(dpy_, False);
+    if (!synced_) XSync(dpy_, False);
     trapActive = false;
     XSetErrorHandler(previous_);
 }
 
 bool X11ErrorTrap::Failed() {
     XSync(dpy_, False);
+    synced_ = true;
     return trapFailed;
 }
 

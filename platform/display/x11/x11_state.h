@@ -92,10 +92,11 @@ class X11ErrorTrap {
   public:
     explicit X11ErrorTrap(::Display* dpy);
     ~X11ErrorTrap();
-    bool Failed();  // syncs, then answers
+    bool Failed();  // syncs, then answers; nothing may be sent between this and the end
 
   private:
     ::Display* dpy_;
+    bool synced_ = false;
     int (*previous_)(::Display*, XErrorEvent*);
 };
 
