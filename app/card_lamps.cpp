@@ -97,8 +97,8 @@ LRESULT CardLampsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// Left of where the panel will stand once it has centred itself, or at the left edge of
-// the screen when there is no room.
+// Left of where the panel will stand once it has centred itself; on a screen too narrow
+// for that, in its top-left corner, above the panel.
 POINT PlaceBesidePanel(HINSTANCE instance, SIZE outer) {
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -106,14 +106,9 @@ POINT PlaceBesidePanel(HINSTANCE instance, SIZE outer) {
     if (const DialogTemplate* panel = FindDialogTemplate(instance, IDD_MAIN)) {
         panelWidth = panel->cx * GetDialogFontBaseUnits().cx / 4;
     }
-    POINT at;
-    at.x = (screenWidth - panelWidth) / 2 - PANEL_GAP - outer.cx;
-    if (at.x < 0) {
-        at.x = 0;
-    }
-    at.y = (screenHeight - outer.cy) / 2;
-    if (at.y < 0) {
-        at.y = 0;
+    POINT at{(screenWidth - panelWidth) / 2 - PANEL_GAP - outer.cx, (screenHeight - outer.cy) / 2};
+    if (at.x < 0 || at.y < 0) {
+        at = POINT{0, 0};
     }
     return at;
 }
