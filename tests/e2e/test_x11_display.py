@@ -22,10 +22,23 @@ class X11DisplayTest(harness.DesktopTest):
         self.desktop.find_window("^Probe")
         return probe, ready
 
-    def lines_after(self, probe, action):
+    def lines_after(self, probe, action, until):
+        """The lines the action brings, up to the one matching `until` and whatever follows
+        at once (a chord's modifiers come up after its key)."""
         probe.drain(0.1)
         action()
-        return probe.drain()
+        lines = []
+        deadline = harness.time.monotonic() + 10
+        while not (lines and re.search(until, lines[-1])):
+            left = deadline - harness.time.monotonic()
+            try:
+                line = probe.lines.get(timeout=max(left, 0.01))
+            except harness.queue.Empty:
+                line = None
+            if line is None:
+                self.fail(f"expected a line matching {until!r}; got {lines}")
+            lines.append(line)
+        return lines + probe.drain(0.2)
 
     def test_window_is_placed_titled_and_painted(self):
         for mode, flags, shm in SHM_MODES:
@@ -52,6 +65,12 @@ class X11DisplayTest(harness.DesktopTest):
                 })
                 probe.stop()
                 self.desktop.window_gone("^Probe")
+
+    def test_a_window_never_presented_asks_for_its_pixels(self):
+        probe, _ = self.open_probe("--late")
+        probe.expect(rf"^Expose surface=0 rect=0,0,{W},{H} ")
+        png = self.desktop.screenshot("late")
+        self.assertPixels(png, {(X, Y): RED, (X + W - 1, Y + H - 1): BLUE})
 
     def test_present_updates_the_dirty_rectangle(self):
         for mode, flags, shm in SHM_MODES:
@@ -95,7 +114,8 @@ class X11DisplayTest(harness.DesktopTest):
         modifier_codes = {0x10, 0x11, 0x12}
         for keys, vk, shift, ctrl, alt, ch in self.KEYS:
             with self.subTest(keys):
-                lines = self.lines_after(probe, lambda: self.desktop.key(keys))
+                lines = self.lines_after(probe, lambda: self.desktop.key(keys),
+                                         rf"^KeyUp surface=0 key=0x{vk:02X} ")
                 mods = f"shift={shift} ctrl={ctrl} alt={alt}"
                 want = [f"KeyDown surface=0 key=0x{vk:02X} {mods}"]
                 if ch is not None:
@@ -113,7 +133,8 @@ class X11DisplayTest(harness.DesktopTest):
     def test_typed_text_arrives_in_windows_1252(self):
         probe, _ = self.open_probe()
         # e-acute, euro, S-caron, en dash and a Greek letter that the set does not hold.
-        lines = self.lines_after(probe, lambda: self.desktop.type("\u00e9\u20ac\u0160\u2013\u03a9x"))
+        lines = self.lines_after(
+            probe, lambda: self.desktop.type("\u00e9\u20ac\u0160\u2013\u03a9x"), r"^KeyUp .*key=0x58 ")
         chars = [re.search(r"ch=0x(\w\w)", ln).group(1) for ln in lines if ln.startswith("Char")]
         self.assertEqual(chars, ["E9", "80", "8A", "96", "78"], f"all lines {lines}")
 
@@ -124,7 +145,7 @@ class X11DisplayTest(harness.DesktopTest):
             "xdotool", "mousedown", "1",
             "mousemove", "--sync", str(X + 30), str(Y + 20), "mouseup", "1",
             "mousemove", "--sync", str(X + 250), str(Y + 20),
-            "click", "3"))
+            "click", "3"), r"^MouseUp ")
         presses = [ln.split(" shift")[0] for ln in lines if not ln.startswith("MouseMove")]
         # Button 3 (the second click, outside) gives nothing.
         self.assertEqual(presses, ["MouseDown surface=0 x=10 y=10", "MouseUp surface=0 x=30 y=20"],
@@ -149,12 +170,12 @@ class X11DisplayTest(harness.DesktopTest):
         png = self.desktop.screenshot("owned")
         self.assertPixels(png, {(X + 30, Y + 30): YELLOW, (X + 129, Y + 89): YELLOW,
                                 (X + 29, Y + 30): RED, (X + 130, Y + 89): BLUE})
-        lines = self.lines_after(probe, lambda: self.desktop.key("a"))
-        self.assertTrue(lines and all(" surface=1 " in ln for ln in lines), f"got {lines}")
+        lines = self.lines_after(probe, lambda: self.desktop.key("a"), r"^KeyUp .*key=0x41 ")
+        self.assertTrue(all(" surface=1 " in ln for ln in lines), f"got {lines}")
         self.desktop.key("x")
         self.desktop.window_gone("^Probe owned$")
-        lines = self.lines_after(probe, lambda: self.desktop.key("a"))
-        self.assertTrue(lines and all(" surface=0 " in ln for ln in lines), f"got {lines}")
+        lines = self.lines_after(probe, lambda: self.desktop.key("a"), r"^KeyUp .*key=0x41 ")
+        self.assertTrue(all(" surface=0 " in ln for ln in lines), f"got {lines}")
         # What the owned window covered comes back from the kept pixels, with no Expose
         # going up to the program.
         png = self.desktop.screenshot("owned-gone")

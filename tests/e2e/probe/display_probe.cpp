@@ -2,7 +2,9 @@
 // every input event it gets, one line each, so that a test can send real X input and read
 // what the display made of it.
 //
-// Usage: display_probe [--no-shm] x y width height title
+// Usage: display_probe [--no-shm] [--late] x y width height title
+// With --late nothing is presented before the window shows; the probe presents the whole
+// pattern at its first Expose, as the window layer repaints what it is told was lost.
 // Lines: "ready shm=<0|1> window=<id> frame=<l>,<t>,<r>,<b> screen=<w>x<h> border=<l>,<t>,
 // <r>,<b>" (the frame with and without a caption), then one per
 // event. The characters it gets also act: 'p' paints a 20x20 green square at the last
@@ -58,12 +60,13 @@ void Fill(Surface& s, int x0, int y0, int x1, int y1, uint32_t colour) {
 int main(int argc, char** argv) {
     display::X11Options options;
     int first = 1;
-    if (argc > 1 && std::strcmp(argv[1], "--no-shm") == 0) {
-        options.sharedMemory = false;
-        first = 2;
+    bool late = false;
+    for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--no-shm") == 0) options.sharedMemory = false;
+        if (std::strcmp(argv[first], "--late") == 0) late = true;
     }
     if (argc - first != 5) {
-        std::fprintf(stderr, "usage: display_probe [--no-shm] x y width height title\n");
+        std::fprintf(stderr, "usage: display_probe [--no-shm] [--late] x y width height title\n");
         return 2;
     }
     const int x = std::atoi(argv[first]), y = std::atoi(argv[first + 1]);
@@ -84,7 +87,7 @@ int main(int argc, char** argv) {
     const int main = x11->CreateSurface(-1);
     x11->PlaceSurface(main, x, y, width, height);
     x11->SetSurfaceTitle(main, title.c_str());
-    x11->Present(main, pixels, RECT{0, 0, width, height});
+    if (!late) x11->Present(main, pixels, RECT{0, 0, width, height});
     x11->ShowSurface(main, true);
 
     int owned = -1;
@@ -127,6 +130,7 @@ int main(int argc, char** argv) {
         }
         std::printf(" shift=%d ctrl=%d alt=%d\n", e.shift, e.ctrl, e.alt);
         if (e.kind == display::EventKind::MouseDown) lastX = e.x, lastY = e.y;
+        if (e.kind == display::EventKind::Expose) x11->Present(main, pixels, e.rect);
         if (e.kind == display::EventKind::CloseRequest && e.surface == main) break;
         if (e.kind == display::EventKind::Char) {
             if (e.ch == 'p') {
