@@ -19,7 +19,10 @@
 //   at most a quarter of a second for the owner; INCR transfers (huge texts): no.
 // - frame: _NET_FRAME_EXTENTS where the window manager publishes them (without a caption:
 //   the bottom border all round), else zeros.
+// - keyboard focus: a window takes it when it is mapped; an owned window that goes hands
+//   it back to its owner (without a window manager nobody else would).
 // - window moved by the user through the window manager: not reported to the window layer.
+// - no server to talk to: OpenX11Display answers nullptr and says why in one line.
 #pragma once
 
 #include <memory>
