@@ -5,8 +5,11 @@ renaming outputs and moving the card's address through Setup, and the About box.
 
 Results are read from what the program leaves behind: Zavelto.cfg byte for byte and the
 simulated card through zavelto-card, plus window geometry and a few exact pixels."""
+import fcntl
 import os
+import pwd
 import re
+import stat
 import struct
 import subprocess
 import sys
@@ -51,7 +54,45 @@ def setup_file(base, labels, states):
     return struct.pack("<H", base) + body
 
 
+def instance_lock_path():
+    """Where zavelto-sim keeps its one-instance lock: the user's runtime directory when it
+    is private to the user, else ~/.zavelto."""
+    uid = os.getuid()
+    runtime = f"/run/user/{uid}"
+    try:
+        st = os.lstat(runtime)
+        if stat.S_ISDIR(st.st_mode) and st.st_uid == uid and not st.st_mode & 0o022:
+            return os.path.join(runtime, "zavelto-sim.lock")
+    except OSError:
+        pass
+    return os.path.join(pwd.getpwuid(uid).pw_dir, ".zavelto", "zavelto-sim.lock")
+
+
+def wait_for_no_other_instance(timeout=60):
+    """A zavelto-sim that someone else runs as this user would make ours a second
+    instance; wait for it to end rather than fail for it."""
+    path = instance_lock_path()
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            fd = os.open(path, os.O_RDONLY)
+        except OSError:
+            return
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return
+        except OSError:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"another zavelto-sim of this user holds {path}")
+            time.sleep(0.2)
+        finally:
+            os.close(fd)
+
+
 class ZaveltoTest(harness.DesktopTest):
+    def setUp(self):
+        super().setUp()
+        wait_for_no_other_instance()
     # -- the program and what it leaves --
     def start_program(self):
         program = self.start(CONFIG["program"])
