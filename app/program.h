@@ -20,8 +20,10 @@ struct ProgramParts {
 };
 
 // Runs the program; answers the process's exit status (0..255). A refusal shows its
-// message, then ends with status 1, nothing written to any port or file.
+// message, then ends with EXIT_PORTS_REFUSED, nothing written to any port or file.
 int RunProgram(const ProgramParts& parts);
 
-constexpr int EXIT_PORTS_REFUSED = 1;
+// A run of the panel ends with the 3-D library's unregistration result, 1 when it
+// succeeds; the failures that stop the program before the panel keep clear of it.
 constexpr int EXIT_NO_DISPLAY = 2;
+constexpr int EXIT_PORTS_REFUSED = 3;
