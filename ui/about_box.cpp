@@ -6,6 +6,7 @@
 #include "platform/user/user.h"
 #include "res/resource_ids.h"
 #include "ui/app_values.h"
+#include "ui/dialog_colours.h"
 
 BOOL AboutBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
@@ -16,12 +17,8 @@ BOOL AboutBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
                 EndDialog(box, 1);
             }
             return TRUE;
-        case WM_CTLCOLOR: {
-            const HDC hdc = static_cast<HDC>(wParam);
-            SetTextColor(hdc, RGB(0, 0, 0));
-            SetBkColor(hdc, RGB(192, 192, 192));
-            return GetStockObject(LTGRAY_BRUSH);
-        }
+        case WM_CTLCOLOR:
+            return BlackOnLightGray(static_cast<HDC>(wParam));
         default:
             return FALSE;
     }

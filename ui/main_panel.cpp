@@ -12,6 +12,7 @@
 #include "ui/about_box.h"
 #include "ui/app_values.h"
 #include "ui/center_window.h"
+#include "ui/dialog_colours.h"
 #include "ui/logo.h"
 #include "ui/setup_dialog.h"
 #include "ui/show_message.h"
@@ -93,12 +94,8 @@ BOOL MainPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
         case WM_PAINT:
             Paint(panel);
             return TRUE;
-        case WM_CTLCOLOR: {
-            const HDC hdc = static_cast<HDC>(wParam);
-            SetTextColor(hdc, RGB(0, 0, 0));
-            SetBkColor(hdc, RGB(192, 192, 192));
-            return GetStockObject(LTGRAY_BRUSH);
-        }
+        case WM_CTLCOLOR:
+            return BlackOnLightGray(static_cast<HDC>(wParam));
         case WM_DESTROY:
             SaveOnDestroy();
             return TRUE;

@@ -14,6 +14,7 @@
 #include "platform/user/user.h"
 #include "res/resource_ids.h"
 #include "ui/app_values.h"
+#include "ui/dialog_colours.h"
 #include "ui/logo.h"
 #include "ui/show_outputs.h"
 
@@ -161,13 +162,10 @@ void Paint(HWND dialog) {
 }
 
 HBRUSH Colours(HDC hdc, WORD kind) {
-    SetTextColor(hdc, RGB(0, 0, 0));
     if (kind == CTLCOLOR_MSGBOX || kind == CTLCOLOR_EDIT || kind == CTLCOLOR_LISTBOX) {
-        SetBkColor(hdc, RGB(255, 255, 255));
-        return GetStockObject(WHITE_BRUSH);
+        return BlackOnWhite(hdc);
     }
-    SetBkColor(hdc, RGB(192, 192, 192));
-    return GetStockObject(LTGRAY_BRUSH);
+    return BlackOnLightGray(hdc);
 }
 
 }  // namespace
