@@ -1,11 +1,8 @@
 // The driver's cost per call: SetOutput (the click road) and WriteAllOutputs, over the
 // recording fake and over the simulated card with its shared state file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "card/output_card.h"
 #include "card/port_io.h"
@@ -14,28 +11,9 @@
 #include "model/address.h"
 #include "model/output_table.h"
 #include "model/testing.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
-
-// The simulated card keeps its file in a directory of its own, given back afterwards.
-class InTempDir {
-  public:
-    InTempDir() : original_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zavelto-card-bench-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-    }
-    ~InTempDir() {
-        std::filesystem::current_path(original_);
-        std::filesystem::remove_all(dir_);
-    }
-
-  private:
-    std::filesystem::path original_;
-    std::filesystem::path dir_;
-};
 
 // A table with every third output on, IoBase at its default.
 void NewTable() {
@@ -76,7 +54,7 @@ void BM_WriteAllOutputsOverFake(benchmark::State& state) {
 BENCHMARK(BM_WriteAllOutputsOverFake);
 
 void BM_SetOutputOverSimulatedCard(benchmark::State& state) {
-    InTempDir dir;
+    ScratchDir dir("bench");
     NewTable();
     SimulatedCard card;
     if (!card.Persistent()) std::abort();
@@ -93,7 +71,7 @@ void BM_SetOutputOverSimulatedCard(benchmark::State& state) {
 BENCHMARK(BM_SetOutputOverSimulatedCard);
 
 void BM_WriteAllOutputsOverSimulatedCard(benchmark::State& state) {
-    InTempDir dir;
+    ScratchDir dir("bench");
     NewTable();
     SimulatedCard card;
     if (!card.Persistent()) std::abort();

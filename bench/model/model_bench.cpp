@@ -1,37 +1,16 @@
 // The model's costs: a toggle on the click road, the address text both ways, and a whole
 // load and save of the setup file (the save with its fsync and rename).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "model/address.h"
 #include "model/output_table.h"
 #include "model/setup_file.h"
 #include "model/testing.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
-
-// The file benchmarks run in a directory of their own, given back afterwards.
-class InTempDir {
-  public:
-    InTempDir() : original_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zavelto-bench-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-    }
-    ~InTempDir() {
-        std::filesystem::current_path(original_);
-        std::filesystem::remove_all(dir_);
-    }
-
-  private:
-    std::filesystem::path original_;
-    std::filesystem::path dir_;
-};
 
 void NewDefaultTable() {
     model_testing::DiscardOutputTable();
@@ -71,7 +50,7 @@ void BM_FormatAddressText(benchmark::State& state) {
 BENCHMARK(BM_FormatAddressText);
 
 void BM_LoadSetup(benchmark::State& state) {
-    InTempDir dir;
+    ScratchDir dir("bench");
     NewDefaultTable();
     if (!SaveSetup()) std::abort();
     for (auto _ : state) benchmark::DoNotOptimize(LoadSetup());
@@ -79,7 +58,7 @@ void BM_LoadSetup(benchmark::State& state) {
 BENCHMARK(BM_LoadSetup);
 
 void BM_SaveSetup(benchmark::State& state) {
-    InTempDir dir;
+    ScratchDir dir("bench");
     NewDefaultTable();
     if (!SaveSetup()) std::abort();  // each save below replaces an existing file
     for (auto _ : state) {

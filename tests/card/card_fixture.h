@@ -3,31 +3,23 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "card/port_io.h"
 #include "model/address.h"
 #include "model/output_table.h"
 #include "model/testing.h"
-
-using Bytes = std::vector<BYTE>;
+#include "tests/support/scratch_dir.h"
 
 class CardTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        original_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zavelto-card-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "expected a temporary directory";
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
+        scratch_.emplace("card");
+        dir_ = scratch_->path();
         model_testing::DiscardOutputTable();
         ASSERT_EQ(CreateOutputTable(), 1) << "expected a new table";
         IoBase = IO_BASE_DEFAULT;
@@ -36,9 +28,7 @@ class CardTest : public ::testing::Test {
 
     void TearDown() override {
         SetPortIo(nullptr);
-        std::filesystem::current_path(original_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        scratch_.reset();
     }
 
     // Switches on exactly the given outputs in the table (state word 1), the rest off.
@@ -53,16 +43,12 @@ class CardTest : public ::testing::Test {
     }
 
     static void WriteFile(const std::string& name, const Bytes& bytes) {
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out.good()) << "expected to write " << name;
+        ASSERT_TRUE(WriteFileBytes(name, bytes)) << "expected to write " << name;
     }
-    static Bytes ReadFile(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static Bytes ReadFile(const std::string& name) { return ReadFileBytes(name); }
 
     std::filesystem::path dir_;
-    std::filesystem::path original_;
+
+  private:
+    std::optional<ScratchDir> scratch_;
 };

@@ -3,12 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,17 +13,13 @@
 #include "model/output_table.h"
 #include "model/testing.h"
 #include "platform/system/file_access.h"
-
-using Bytes = std::vector<BYTE>;
+#include "tests/support/scratch_dir.h"
 
 class ModelTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        original_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zavelto-model-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "expected a temporary directory";
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
+        scratch_.emplace("model");
+        dir_ = scratch_->path();
         model_testing::DiscardOutputTable();
         ASSERT_EQ(CreateOutputTable(), 1) << "expected a new table";
         IoBase = IO_BASE_DEFAULT;
@@ -36,12 +29,7 @@ class ModelTest : public ::testing::Test {
     void TearDown() override {
         file_testing::ResetFileFaults();
         EXPECT_EQ(OpenFileCount(), 0) << "expected every file handle to be closed";
-        std::filesystem::current_path(original_);
-        std::error_code ignored;
-        // Read-only directories left by a test would stop the removal.
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(dir_, ignored);
+        scratch_.reset();
     }
 
     static Bytes Image() {
@@ -53,15 +41,9 @@ class ModelTest : public ::testing::Test {
     }
 
     static void WriteFile(const std::string& name, const Bytes& bytes) {
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out.good()) << "expected to write " << name;
+        ASSERT_TRUE(WriteFileBytes(name, bytes)) << "expected to write " << name;
     }
-    static Bytes ReadFile(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static Bytes ReadFile(const std::string& name) { return ReadFileBytes(name); }
 
     // Names in the test's directory other than those given: leftovers of a save.
     std::vector<std::string> OtherFiles(const std::filesystem::path& where,
@@ -79,5 +61,5 @@ class ModelTest : public ::testing::Test {
     std::filesystem::path dir_;
 
   private:
-    std::filesystem::path original_;
+    std::optional<ScratchDir> scratch_;
 };

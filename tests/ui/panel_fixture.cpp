@@ -1,8 +1,6 @@
 // The main panel's test fixture.
 #include "tests/ui/panel_fixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -19,11 +17,8 @@
 namespace fs = std::filesystem;
 
 void PanelTest::SetUp() {
-    previousDirectory = fs::current_path();
-    char pattern[] = "/tmp/zavelto-ui-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = pattern;
-    fs::current_path(directory);
+    scratch.emplace("ui");
+    directory = scratch->path();
 
     user_testing::Headless();
     user_testing::ResetHeadless();
@@ -40,8 +35,7 @@ void PanelTest::SetUp() {
 
 void PanelTest::TearDown() {
     SetPortIo(nullptr);
-    fs::current_path(previousDirectory);
-    fs::remove_all(directory);
+    scratch.reset();
     EXPECT_EQ(LiveWindowCount(), 0) << "every window of the run should be gone";
 }
 

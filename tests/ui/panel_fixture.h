@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "card/recording_port_io.h"
 #include "platform/types.h"
+#include "tests/support/scratch_dir.h"
 
 class PanelTest : public ::testing::Test {
   protected:
@@ -39,7 +41,7 @@ class PanelTest : public ::testing::Test {
 
     HWND panel = 0;
     RecordingPortIo ports;
-    std::filesystem::path previousDirectory;
+    std::optional<ScratchDir> scratch;
     std::filesystem::path directory;
 };
 
