@@ -107,6 +107,9 @@ TEST_F(KillTest, NextStartRunsAndSetupFileIsTheOldOrTheNewOneWhole) {
     for (int i = 0; i < kIterations && !HasFailure(); ++i) {
         const std::string when =
             "iteration " + std::to_string(i) + ", seed " + std::to_string(seed);
+        // Now and then the run starts with no setup file, so the kill may catch its first.
+        const bool fresh = i % 10 == 5;
+        if (fresh) fs::remove("Zavelto.cfg");
         const std::vector<char> old = ReadBytes("Zavelto.cfg");
         fs::remove("Zavelto.cfg.expected");
         // Half the kills anywhere in the run, half near its end, where the save is.
@@ -124,12 +127,17 @@ TEST_F(KillTest, NextStartRunsAndSetupFileIsTheOldOrTheNewOneWhole) {
 
         const std::vector<char> now = ReadBytes("Zavelto.cfg");
         const std::vector<char> expected = ReadBytes("Zavelto.cfg.expected");
-        ASSERT_EQ(now.size(), 542u) << when;
-        if (now == old) {
-            ++keptOld;
+        if (fresh && !fs::exists("Zavelto.cfg")) {
+            ++keptOld;  // killed before its first save took: still no file, as before
         } else {
-            ASSERT_EQ(now, expected) << when << ": neither the old file nor the one being saved";
-            ++tookNew;
+            ASSERT_EQ(now.size(), 542u) << when;
+            if (now == old) {
+                ++keptOld;
+            } else {
+                ASSERT_EQ(now, expected)
+                    << when << ": neither the old file nor the one being saved";
+                ++tookNew;
+            }
         }
         ExpectCleanStart(rng(), when + ", the start after the kill");
     }
