@@ -8,7 +8,8 @@ packages=(cmake ninja-build g++ pkg-config
           libx11-dev libxext-dev libpng-dev)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev
-               xvfb xdotool imagemagick x11-utils x11-apps python3)
+               xvfb xdotool imagemagick x11-utils python3
+               desktop-file-utils man-db libcap2-bin dpkg-dev binutils)
 elif [[ "${1:-}" == "fuzz" ]]; then
     packages+=(clang-14 libclang-rt-14-dev)
 fi

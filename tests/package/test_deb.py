@@ -123,7 +123,7 @@ class ControlData(unittest.TestCase):
             "usr/share/icons/hicolor/64x64/apps/zavelto.png",
             "usr/share/icons/hicolor/128x128/apps/zavelto.png",
             "usr/share/man/man1/zavelto.1", "usr/share/man/man1/zavelto-sim.1",
-            "usr/share/man/man1/zavelto-card.1",
+            "usr/share/man/man1/zavelto-card.1", "usr/share/doc/zavelto/copyright",
         }
         found = set()
         for top, _, files in os.walk(self.root):
