@@ -46,19 +46,24 @@ void PaintLamp(HDC hdc, int index, bool on) {
     DrawText(hdc, number, -1, &lamp, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+// Two lines: the base port, then the byte that each of the card's eight ports reads.
 void PaintPorts(HDC hdc, const CardState& card) {
-    char line[80];
-    int length = wsprintf(line, "Base %Xh:", card.base);
+    char base[32];
+    wsprintf(base, "Base port %Xh", card.base);
+    char ports[80];
+    int length = 0;
     for (int k = 0; k < CARD_PORTS; ++k) {
-        length += wsprintf(line + length, "  +%d %02X", k,
+        length += wsprintf(ports + length, k == 0 ? "+%d %02X" : "   +%d %02X", k,
                            ReadCardPort(card, static_cast<WORD>(card.base + k)));
     }
     SetTextColor(hdc, RGB(0, 0, 0));
     SetBkMode(hdc, TRANSPARENT);
     RECT text;
-    SetRect(&text, MARGIN, MARGIN * 2 + LAMPS_HEIGHT, CLIENT_WIDTH - MARGIN,
-            MARGIN * 2 + LAMPS_HEIGHT + TEXT_LINE * 2);
-    DrawText(hdc, line, -1, &text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    const int top = MARGIN * 2 + LAMPS_HEIGHT;
+    SetRect(&text, MARGIN, top, CLIENT_WIDTH - MARGIN, top + TEXT_LINE);
+    DrawText(hdc, base, -1, &text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    OffsetRect(&text, 0, TEXT_LINE);
+    DrawText(hdc, ports, -1, &text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void Paint(HWND window) {
