@@ -125,6 +125,8 @@ TEST_F(SetupSaveTest, AReplacedFileKeepsItsPermissionBits) {
         umask(before);
         EXPECT_EQ(saved, 1) << "mode " << std::oct << mode;
         EXPECT_EQ(ModeOf(SETUP_FILE_NAME), mode) << "mode " << std::oct << mode;
+        // A write-only file is unreadable to anyone but root until its owner may read it.
+        ASSERT_EQ(chmod(SETUP_FILE_NAME, mode | S_IRUSR), 0);
         EXPECT_EQ(ReadFile(SETUP_FILE_NAME), ExpectedFile()) << "mode " << std::oct << mode;
     }
 }
@@ -137,10 +139,11 @@ TEST_F(SetupSaveTest, AReadOnlyFileIsNotReplaced) {
         WriteFile(SETUP_FILE_NAME, OldFile());
         ASSERT_EQ(chmod(SETUP_FILE_NAME, mode), 0);
         EXPECT_EQ(SaveSetup(), 0) << "mode " << std::oct << mode;
-        EXPECT_EQ(ReadFile(SETUP_FILE_NAME), OldFile()) << "mode " << std::oct << mode;
         EXPECT_EQ(ModeOf(SETUP_FILE_NAME), mode);
         ExpectOnly(dir_, {SETUP_FILE_NAME}, "after the refused save");
+        // Mode 0000 keeps everyone but root from reading what stayed.
         ASSERT_EQ(chmod(SETUP_FILE_NAME, 0600), 0);
+        EXPECT_EQ(ReadFile(SETUP_FILE_NAME), OldFile()) << "mode " << std::oct << mode;
     }
 }
 

@@ -241,7 +241,7 @@ def main():
             sys.exit(SKIP)
         tests = InstalledPackage
     # One package test at a time on this machine, whichever build tree it comes from.
-    lock = open(os.path.join(tempfile.gettempdir(), "zavelto-deb-test.lock"), "w")
+    lock = open(os.path.join(tempfile.gettempdir(), f"zavelto-deb-test-{os.getuid()}.lock"), "w")
     fcntl.flock(lock, fcntl.LOCK_EX)
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(tests)
     result = unittest.TextTestRunner(verbosity=2).run(suite)
