@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "bench/support/forwarding_display.h"
 #include "card/recording_port_io.h"
 #include "model/address.h"
 #include "model/testing.h"
@@ -23,24 +24,15 @@ using Clock = std::chrono::steady_clock;
 
 // The headless display, with the moment each mouse event is handed over and each
 // Present is made.
-class TimedDisplay final : public display::Display {
+class TimedDisplay final : public ForwardingDisplay {
   public:
-    explicit TimedDisplay(display::Display& inner) : inner_(inner) {}
-    int CreateSurface(int owner) override { return inner_.CreateSurface(owner); }
-    void DestroySurface(int s) override { inner_.DestroySurface(s); }
-    void PlaceSurface(int s, int x, int y, int w, int h) override {
-        inner_.PlaceSurface(s, x, y, w, h);
-    }
-    void ShowSurface(int s, bool v) override { inner_.ShowSurface(s, v); }
-    void SetSurfaceTitle(int s, const char* t) override { inner_.SetSurfaceTitle(s, t); }
+    using ForwardingDisplay::ForwardingDisplay;
     void Present(int s, const Surface& pixels, const RECT& dirty) override {
-        inner_.Present(s, pixels, dirty);
+        ForwardingDisplay::Present(s, pixels, dirty);
         if (presentAt == Clock::time_point{}) presentAt = Clock::now();
     }
-    SIZE ScreenSize() override { return inner_.ScreenSize(); }
-    display::FrameMetrics Frame(bool caption) override { return inner_.Frame(caption); }
     bool NextEvent(display::InputEvent& event, bool wait) override {
-        const bool got = inner_.NextEvent(event, wait);
+        const bool got = ForwardingDisplay::NextEvent(event, wait);
         if (got && event.kind == display::EventKind::MouseDown) downAt = Clock::now();
         if (got && event.kind == display::EventKind::MouseUp) {
             // The pressed look is presented before the release; the change comes after it.
@@ -49,13 +41,8 @@ class TimedDisplay final : public display::Display {
         }
         return got;
     }
-    void Beep() override { inner_.Beep(); }
-    std::string ClipboardText() override { return inner_.ClipboardText(); }
 
     Clock::time_point downAt, upAt, presentAt;
-
-  private:
-    display::Display& inner_;
 };
 
 class TimedPorts final : public PortIo {

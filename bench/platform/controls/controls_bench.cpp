@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/support/forwarding_display.h"
 #include "platform/ctl3d/ctl3d.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resource.h"
@@ -26,34 +27,17 @@ const DialogTemplate kDialogs[] = {
 const ResourceTable kResources{kDialogs, {}, {}, {}};
 
 // The headless display, with the moment each mouse event is handed to the window layer.
-class TimedDisplay final : public display::Display {
+class TimedDisplay final : public ForwardingDisplay {
   public:
-    explicit TimedDisplay(display::Display& inner) : inner_(inner) {}
-    int CreateSurface(int owner) override { return inner_.CreateSurface(owner); }
-    void DestroySurface(int s) override { inner_.DestroySurface(s); }
-    void PlaceSurface(int s, int x, int y, int w, int h) override {
-        inner_.PlaceSurface(s, x, y, w, h);
-    }
-    void ShowSurface(int s, bool v) override { inner_.ShowSurface(s, v); }
-    void SetSurfaceTitle(int s, const char* t) override { inner_.SetSurfaceTitle(s, t); }
-    void Present(int s, const Surface& pixels, const RECT& dirty) override {
-        inner_.Present(s, pixels, dirty);
-    }
-    SIZE ScreenSize() override { return inner_.ScreenSize(); }
-    display::FrameMetrics Frame(bool caption) override { return inner_.Frame(caption); }
+    using ForwardingDisplay::ForwardingDisplay;
     bool NextEvent(display::InputEvent& event, bool wait) override {
-        const bool got = inner_.NextEvent(event, wait);
+        const bool got = ForwardingDisplay::NextEvent(event, wait);
         if (got && event.kind == display::EventKind::MouseDown) downAt = Clock::now();
         if (got && event.kind == display::EventKind::MouseUp) upAt = Clock::now();
         return got;
     }
-    void Beep() override { inner_.Beep(); }
-    std::string ClipboardText() override { return inner_.ClipboardText(); }
 
     Clock::time_point downAt, upAt;
-
-  private:
-    display::Display& inner_;
 };
 
 Clock::time_point commandAt;
