@@ -47,13 +47,9 @@ void PaintPushButton(HWND window, PushButton& b) {
     RECT content = DrawButtonFace(hdc, face, brush, b.press.pushed, Has3dLook(window));
 
     const PaintText t = ReadWindowText(window);
-    SetBkMode(hdc, TRANSPARENT);
-    const bool enabled = IsWindowEnabled(window) != FALSE;
-    if (!enabled) {
-        SetTextColor(hdc, kShadowColour);
-    }
+    SetTextLook(window, hdc);
     DrawText(hdc, t.text, t.length, &content, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (b.focused && enabled) {
+    if (b.focused && IsWindowEnabled(window)) {
         RECT ring = content;
         InflateRect(&ring, -2, -2);
         DrawFocusRect(hdc, &ring);
@@ -146,10 +142,7 @@ void PaintGroupBox(HWND window) {
     // A blank's width either side of the caption breaks the frame line.
     RECT gap{extent.left - 2, 0, std::min(extent.right + 2, client.right), tm.tmHeight};
     FillRect(hdc, &gap, brush);
-    SetBkMode(hdc, TRANSPARENT);
-    if (!IsWindowEnabled(window)) {
-        SetTextColor(hdc, kShadowColour);
-    }
+    SetTextLook(window, hdc);
     DrawText(hdc, t.text, t.length, &text, DT_LEFT | DT_SINGLELINE);
 }
 

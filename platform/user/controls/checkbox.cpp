@@ -51,14 +51,10 @@ void Paint(HWND window, const Checkbox& c) {
     }
 
     const PaintText t = ReadWindowText(window);
-    const bool enabled = IsWindowEnabled(window) != FALSE;
     RECT text{kBoxSize + kTextGap, client.top, client.right, client.bottom};
-    SetBkMode(hdc, TRANSPARENT);
-    if (!enabled) {
-        SetTextColor(hdc, kShadowColour);
-    }
+    SetTextLook(window, hdc);
     DrawText(hdc, t.text, t.length, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    if (!c.focused || !enabled) {
+    if (!c.focused || !IsWindowEnabled(window)) {
         return;
     }
     // The focus ring goes round the text, or round the box when there is no text.

@@ -377,10 +377,7 @@ void Paint(HWND window, const Combo& c) {
                   DrawButtonFace(hdc, button, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)),
                                  c.dropped, look3d));
 
-    SetBkMode(hdc, TRANSPARENT);
-    if (!IsWindowEnabled(window)) {
-        SetTextColor(hdc, kShadowColour);
-    }
+    SetTextLook(window, hdc);
     RECT selection{inside.left + 1, inside.top + 1, button.left - 1, inside.bottom - 1};
     if (c.sel >= 0) {
         const std::string& item = c.items[static_cast<size_t>(c.sel)];

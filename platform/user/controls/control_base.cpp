@@ -2,6 +2,7 @@
 #include "platform/user/controls/control_base.h"
 
 #include "platform/ctl3d/ctl3d.h"
+#include "platform/user/controls/look3d.h"
 
 namespace controls {
 
@@ -40,6 +41,13 @@ PaintText ReadWindowText(HWND window) {
     }
     out.text[out.length] = '\0';
     return out;
+}
+
+void SetTextLook(HWND control, HDC hdc) {
+    SetBkMode(hdc, TRANSPARENT);
+    if (!IsWindowEnabled(control)) {
+        SetTextColor(hdc, kShadowColour);
+    }
 }
 
 }  // namespace controls

@@ -25,6 +25,10 @@ struct PaintText {
 };
 PaintText ReadWindowText(HWND window);
 
+// Sets `hdc` for a control's text: drawn over the ground the control has painted
+// already, in the shadow colour while the control is disabled.
+void SetTextLook(HWND control, HDC hdc);
+
 // The pointer position carried in a mouse message's long parameter (signed, since a
 // captured pointer can be left of or above the window).
 inline POINT MousePoint(LPARAM lParam) {

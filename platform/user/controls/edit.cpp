@@ -122,10 +122,7 @@ void Paint(HWND window, Edit& e) {
     const int top = l.inside.top + std::max(0, (l.inside.bottom - l.inside.top - tm.tmHeight) / 2);
     const int origin = l.textLeft - e.scroll;
 
-    SetBkMode(hdc, TRANSPARENT);
-    if (!IsWindowEnabled(window)) {
-        SetTextColor(hdc, kShadowColour);
-    }
+    SetTextLook(window, hdc);
     TextOut(hdc, origin, top, e.text.data(), e.Length());
     if (e.focused && e.anchor != e.caret) {
         const int from = std::max(l.textLeft, origin + Width(hdc, e.text, e.SelStart()));

@@ -67,10 +67,7 @@ void PaintText(HWND window, HDC hdc, HBRUSH brush, const RECT& client, DWORD typ
     }
     const controls::PaintText t = ReadWindowText(window);
     RECT r = client;
-    SetBkMode(hdc, TRANSPARENT);
-    if (!IsWindowEnabled(window)) {
-        SetTextColor(hdc, kShadowColour);
-    }
+    SetTextLook(window, hdc);
     DrawText(hdc, t.text, t.length, &r, format);
 }
 
