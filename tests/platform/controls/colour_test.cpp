@@ -3,6 +3,7 @@
 // a hidden control neither asks nor paints nor takes a click.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "platform/user/testing.h"
@@ -108,6 +109,48 @@ TEST(ControlColours, TheAnsweredBrushIsTheGroundAndTheTextColourTheInk) {
                                     EXPECT_GT(PixelsOf(control, ink), 0)
                                         << "id " << c.id << ": text in the ink";
                                 }
+                            }
+                        },
+                    });
+    DeleteObject(brush);
+}
+
+TEST(ControlColours, DisabledTextTurnsGreyAndBackAtOnce) {
+    // Disabling and enabling repaint by themselves: no step after the first invalidates.
+    const COLORREF ink = RGB(0, 0, 0xFF), shadow = RGB(0x80, 0x80, 0x80);
+    const int ids[] = {ID_CHECK, ID_PUSH, ID_EDIT, ID_COMBO, ID_TEXT, ID_GROUP};
+    std::map<int, int> greyBefore;
+    const HBRUSH brush = CreateSolidBrush(RGB(0, 0x80, 0));
+    RunDialog(true, {
+                        [&](HWND d) {
+                            Log().brush = brush;
+                            Log().textColour = ink;
+                            SetDlgItemText(d, ID_EDIT, "ab");
+                            SendDlgItemMessage(d, ID_COMBO, CB_ADDSTRING, 0, TextParam("x"));
+                            SendDlgItemMessage(d, ID_COMBO, CB_SETCURSEL, 0, 0);
+                            InvalidateRect(d, nullptr, TRUE);
+                        },
+                        [&](HWND d) {
+                            for (const int id : ids) {
+                                const HWND control = GetDlgItem(d, id);
+                                greyBefore[id] = PixelsOf(control, shadow);
+                                EnableWindow(control, FALSE);
+                            }
+                        },
+                        [&](HWND d) {
+                            for (const int id : ids) {
+                                const HWND control = GetDlgItem(d, id);
+                                EXPECT_EQ(0, PixelsOf(control, ink))
+                                    << "id " << id << ": no text in the ink while disabled";
+                                EXPECT_GT(PixelsOf(control, shadow), greyBefore[id])
+                                    << "id " << id << ": the text in the shadow colour";
+                                EnableWindow(control, TRUE);
+                            }
+                        },
+                        [&](HWND d) {
+                            for (const int id : ids) {
+                                EXPECT_GT(PixelsOf(GetDlgItem(d, id), ink), 0)
+                                    << "id " << id << ": text in the ink again once enabled";
                             }
                         },
                     });
