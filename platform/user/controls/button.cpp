@@ -166,16 +166,8 @@ LRESULT GroupBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 LRESULT ButtonWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const DWORD type = ButtonType(window);
-    if (IsCheckboxType(type)) {
-        return CheckboxProc(window, message, wParam, lParam);
-    }
+    // Every kind of the class, checkboxes too, answers these alike.
     switch (message) {
-        case WM_DESTROY:
-            if (type != BS_GROUPBOX) {
-                FreeData<PushButton>(window);
-            }
-            return DefWindowProc(window, message, wParam, lParam);
         case WM_ERASEBKGND:
             return 1;  // the paint fills the whole control
         case WM_SETTEXT:
@@ -186,6 +178,16 @@ LRESULT ButtonWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         default:
             break;
+    }
+    const DWORD type = ButtonType(window);
+    if (IsCheckboxType(type)) {
+        return CheckboxProc(window, message, wParam, lParam);
+    }
+    if (message == WM_DESTROY) {
+        if (type != BS_GROUPBOX) {
+            FreeData<PushButton>(window);
+        }
+        return DefWindowProc(window, message, wParam, lParam);
     }
     if (type == BS_GROUPBOX) {
         return GroupBoxProc(window, message, wParam, lParam);

@@ -121,8 +121,6 @@ LRESULT CheckboxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             Paint(window, c);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;  // the paint fills the whole control
         case WM_GETDLGCODE:
             return DLGC_BUTTON;
         case WM_SETFOCUS:
@@ -152,12 +150,6 @@ LRESULT CheckboxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case BM_SETSTYLE:
             return 0;
-        case WM_SETTEXT:
-        case WM_ENABLE: {
-            const LRESULT answer = DefWindowProc(window, message, wParam, lParam);
-            InvalidateRect(window, nullptr, FALSE);
-            return answer;
-        }
         default:
             return DefWindowProc(window, message, wParam, lParam);
     }
