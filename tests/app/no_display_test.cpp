@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,10 +40,8 @@ Outcome RunWithoutDisplay(const std::string& program, const fs::path& directory)
 TEST(NoDisplay, EachProgramSaysSoInOneLineAndEndsWritingNothing) {
     const char* programs[] = {ZAVELTO_PROGRAM, ZAVELTO_SIM_PROGRAM};
     for (const char* program : programs) {
-        char pattern[] = "/tmp/zavelto-nodisplay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        const fs::path directory = pattern;
-        const Outcome outcome = RunWithoutDisplay(program, directory);
+        const ScratchDir scratch("nodisplay");
+        const Outcome outcome = RunWithoutDisplay(program, scratch.path());
         EXPECT_NE(outcome.status, 0) << program;
         EXPECT_NE(outcome.status, -1) << program << " should end by itself, not by a signal";
         EXPECT_NE(outcome.errors.find("display"), std::string::npos)
@@ -49,8 +49,7 @@ TEST(NoDisplay, EachProgramSaysSoInOneLineAndEndsWritingNothing) {
         ASSERT_FALSE(outcome.errors.empty()) << program;
         EXPECT_EQ(outcome.errors.find('\n'), outcome.errors.size() - 1)
             << program << " should say it in exactly one line: " << outcome.errors;
-        EXPECT_TRUE(fs::is_empty(directory)) << program << " left a file behind";
-        fs::remove_all(directory);
+        EXPECT_TRUE(fs::is_empty(scratch.path())) << program << " left a file behind";
     }
 }
 

@@ -11,12 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -26,11 +26,6 @@ namespace {
 constexpr int kIterations = 120;
 constexpr int kEventsPerRun = 150;
 constexpr auto kMostPerRun = std::chrono::seconds(60);
-
-std::vector<char> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-}
 
 pid_t StartDriver(uint64_t seed, int events) {
     const pid_t pid = fork();
@@ -62,18 +57,7 @@ int WaitForDriver(pid_t pid) {
 
 class KillTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        char pattern[] = "/tmp/zavelto-kill-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-        fs::current_path(directory_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
-    fs::path previous_, directory_;
+    ScratchDir scratch_{"kill"};
 };
 
 // A start that is let run to its end (Exit at once): it must run its panel and end with
@@ -110,7 +94,7 @@ TEST_F(KillTest, NextStartRunsAndSetupFileIsTheOldOrTheNewOneWhole) {
         // Now and then the run starts with no setup file, so the kill may catch its first.
         const bool fresh = i % 10 == 5;
         if (fresh) fs::remove("Zavelto.cfg");
-        const std::vector<char> old = ReadBytes("Zavelto.cfg");
+        const Bytes old = ReadFileBytes("Zavelto.cfg");
         fs::remove("Zavelto.cfg.expected");
         // Half the kills anywhere in the run, half near its end, where the save is.
         std::uniform_real_distribution<double> anywhere(0, 1.2), nearEnd(0.8, 1.2);
@@ -125,8 +109,8 @@ TEST_F(KillTest, NextStartRunsAndSetupFileIsTheOldOrTheNewOneWhole) {
             EXPECT_EQ(WEXITSTATUS(status), 1) << when << ": a run that ended before the kill";
         }
 
-        const std::vector<char> now = ReadBytes("Zavelto.cfg");
-        const std::vector<char> expected = ReadBytes("Zavelto.cfg.expected");
+        const Bytes now = ReadFileBytes("Zavelto.cfg");
+        const Bytes expected = ReadFileBytes("Zavelto.cfg.expected");
         if (fresh && !fs::exists("Zavelto.cfg")) {
             ++keptOld;  // killed before its first save took: still no file, as before
         } else {

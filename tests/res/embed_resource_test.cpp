@@ -9,21 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
+
 namespace {
 
 class EmbedTool : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char name[] = "/tmp/zavelto-embed-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir_ = name;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
     static void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
@@ -39,7 +30,7 @@ class EmbedTool : public ::testing::Test {
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    std::filesystem::path dir_, previous_;
+    ScratchDir scratch_{"embed"};
 };
 
 std::string Grid(int rows, int columns, char fill) {

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -37,6 +36,7 @@
 #include "res/resource_ids.h"
 #include "res/zavelto_resources.h"
 #include "tests/soak/random_input.h"
+#include "tests/support/scratch_dir.h"
 #include "ui/app_values.h"
 
 namespace fs = std::filesystem;
@@ -89,11 +89,6 @@ std::string Describe(const Counts& c) {
     return s.str();
 }
 
-std::vector<BYTE> ReadBytes(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
-}
-
 // The windows of each dialog: the dialog and its template's controls.
 constexpr int kPanelWindows = 1 + 42;
 constexpr int kSetupWindows = 1 + 11;
@@ -102,11 +97,6 @@ constexpr int kAboutWindows = 1 + 7;
 class SoakTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous_ = fs::current_path();
-        char pattern[] = "/tmp/zavelto-soak-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-        fs::current_path(directory_);
         Headless();
         ResetHeadless();
         Headless().SetScreenSize(640, 480);
@@ -119,14 +109,12 @@ class SoakTest : public ::testing::Test {
         SetPortIo(nullptr);
         card_.reset();
         file_testing::ResetFileFaults();
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
     }
 
     // One run of the program, from `start` to its end; answers the events it took.
     int RunOnce(Start start, int budget, soak::RandomInput& input);
 
-    fs::path previous_, directory_;
+    ScratchDir scratch_{"soak"};
     HINSTANCE instance_ = 0;
     std::optional<JumperedCard> card_;
     Counts baseline_{};
@@ -246,7 +234,7 @@ int SoakTest::RunOnce(Start start, int budget, soak::RandomInput& input) {
             if (start == Start::NoFile) {
                 ASSERT_FALSE(fs::exists(SETUP_FILE_NAME)) << "made before the end";
             } else {
-                ASSERT_EQ(ReadBytes(SETUP_FILE_NAME), initial) << "changed before the end";
+                ASSERT_EQ(ReadFileBytes(SETUP_FILE_NAME), initial) << "changed before the end";
                 ASSERT_EQ(fs::last_write_time(SETUP_FILE_NAME), initialTime)
                     << "touched before the end";
             }
@@ -304,11 +292,11 @@ int SoakTest::RunOnce(Start start, int budget, soak::RandomInput& input) {
     EXPECT_EQ(file_testing::Faults().calls[file_testing::STEP_RESOLVE], 1) << "written once";
     fs::permissions(".", fs::perms::owner_all);
     if (saveShouldFail) {
-        EXPECT_EQ(ReadBytes(SETUP_FILE_NAME), initial) << "a failed save keeps the old file";
+        EXPECT_EQ(ReadFileBytes(SETUP_FILE_NAME), initial) << "a failed save keeps the old file";
     } else {
         std::vector<BYTE> expected = {LOBYTE(IoBase), HIBYTE(IoBase)};
         expected.insert(expected.end(), OutputTableImage(), OutputTableImage() + TABLE_IMAGE_SIZE);
-        EXPECT_EQ(ReadBytes(SETUP_FILE_NAME), expected) << "the file holds the run's end";
+        EXPECT_EQ(ReadFileBytes(SETUP_FILE_NAME), expected) << "the file holds the run's end";
     }
     EXPECT_EQ(Describe(LiveCounts()), Describe(baseline_)) << "objects left after the run";
     EXPECT_EQ(OpenFileCount(), 0);

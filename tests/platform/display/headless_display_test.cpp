@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
+
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -96,10 +97,7 @@ TEST(HeadlessDisplayDeathTest, WaitingWithNothingLeftEndsTheProcess) {
 }
 
 TEST(HeadlessDisplayTest, SavesTheScreenAsAPicture) {
-    char dir[] = "/tmp/zavelto-png-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(dir));
-    std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    ScratchDir scratch("png");
     std::string path = "screen.png";
     HeadlessDisplay d;
     d.SetScreenSize(32, 16);
@@ -121,8 +119,6 @@ TEST(HeadlessDisplayTest, SavesTheScreenAsAPicture) {
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);
     EXPECT_FALSE(d.SaveScreenPng("no/such/dir/x.png"));
-    std::filesystem::current_path(before);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ctl3d/ctl3d.h"
 #include "res/zavelto_resources.h"
 #include "tests/platform/user/user_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -34,26 +35,19 @@ class ScreensTest : public UserTest {
     void SetUp() override {
         UserTest::SetUp();
         std::filesystem::create_directories(ZAVELTO_ARTIFACT_DIR);
-        char dir[] = "/tmp/zavelto-screens-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(dir));
-        tempDir = dir;
-        oldDir = std::filesystem::current_path();
-        std::filesystem::current_path(tempDir);
         instance = CreateInstance(&ZaveltoResources());
         Ctl3dRegister(instance);
         Ctl3dAutoSubclass(instance);
     }
     void TearDown() override {
         Ctl3dUnregister(instance);
-        std::filesystem::current_path(oldDir);
-        std::filesystem::remove_all(tempDir);
         UserTest::TearDown();
     }
     static std::string Artifact(const char* name) {
         return std::string(ZAVELTO_ARTIFACT_DIR) + "/" + name;
     }
     HINSTANCE instance = 0;
-    std::filesystem::path tempDir, oldDir;
+    ScratchDir scratch{"screens"};
 };
 
 TEST_F(ScreensTest, MainPanelShowsItsGridOfCheckboxes) {
