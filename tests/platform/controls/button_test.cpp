@@ -1,6 +1,6 @@
 // Push buttons: the click comes on release inside only, Space pushes on the way down and
 // clicks on the way up, the pressed look shows while held, and the thick default border
-// follows what BM_SETSTYLE says.
+// follows what BM_SETSTYLE says. The state word, of checkboxes too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +92,39 @@ TEST(PushButton, PressedLookWhileMouseHeldInsideOrSpaceDown) {
     EXPECT_EQ(expected, seen);
     EXPECT_EQ(0, clicksBeforeSpaceUp) << "Space pushes on the way down without a click";
     EXPECT_EQ(1, Log().CommandsFrom(ID_PUSH, BN_CLICKED)) << "one click, on Space's way up";
+}
+
+// BM_GETSTATE: 0x0004 pressed, 0x0008 focused, and a checkbox's mark in the low bits.
+TEST(ButtonState, WordTellsPressedFocusedAndTheMark) {
+    struct Case {
+        const char* name;
+        int id;
+        bool focus, pushed;
+        UINT mark;
+        LRESULT expected;
+    };
+    const Case cases[] = {
+        {"push, idle", ID_PUSH, false, false, 0, 0x0000},
+        {"push, pressed", ID_PUSH, false, true, 0, 0x0004},
+        {"push, focused and pressed", ID_PUSH, true, true, 0, 0x000C},
+        {"checkbox, checked", ID_CHECK, false, false, 1, 0x0001},
+        {"checkbox, focused", ID_CHECK, true, false, 0, 0x0008},
+        {"checkbox, focused, pressed and checked", ID_CHECK, true, true, 1, 0x000D},
+    };
+    for (const Case& c : cases) {
+        LRESULT state = -1;
+        RunDialog(true, {
+                            [&](HWND d) {
+                                const HWND b = GetDlgItem(d, c.id);
+                                // The OK button holds the focus unless the case asks.
+                                SetFocus(c.focus ? b : GetDlgItem(d, IDOK));
+                                if (c.id == ID_CHECK) CheckDlgButton(d, ID_CHECK, c.mark);
+                                SendMessage(b, BM_SETSTATE, c.pushed ? TRUE : FALSE, 0);
+                            },
+                            [&](HWND d) { state = SendDlgItemMessage(d, c.id, BM_GETSTATE, 0, 0); },
+                        });
+        EXPECT_EQ(c.expected, state) << c.name;
+    }
 }
 
 // The default border is a second black outline: pixel 1 of the edge is black on the
