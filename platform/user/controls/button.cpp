@@ -94,7 +94,7 @@ LRESULT PushButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         }
         case BM_GETSTATE:
-            return (b.press.pushed ? 0x0004 : 0) | (b.focused ? 0x0008 : 0);
+            return PressStateBits(b.press, b.focused);
         case BM_SETSTATE:
             SetPushed(window, b.press, wParam != 0);
             return 0;

@@ -143,8 +143,7 @@ LRESULT CheckboxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case BM_GETSTATE:
-            return static_cast<LRESULT>(c.check) | (c.press.pushed ? 0x0004 : 0) |
-                   (c.focused ? 0x0008 : 0);
+            return static_cast<LRESULT>(c.check) | PressStateBits(c.press, c.focused);
         case BM_SETSTATE:
             SetPushed(window, c.press, wParam != 0);
             return 0;

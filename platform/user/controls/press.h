@@ -23,4 +23,10 @@ PressResult HandlePress(HWND window, PressState& state, UINT message, WPARAM wPa
 // The pressed look on or off (BM_SETSTATE), repainting when it changes.
 void SetPushed(HWND window, PressState& state, bool pushed);
 
+// The pressed and focus bits of the BM_GETSTATE word; a checkbox adds its mark in the
+// low bits.
+inline LRESULT PressStateBits(const PressState& state, bool focused) {
+    return (state.pushed ? 0x0004 : 0) | (focused ? 0x0008 : 0);
+}
+
 }  // namespace controls
