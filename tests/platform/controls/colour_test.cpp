@@ -67,6 +67,17 @@ int PixelsOf(HWND control, COLORREF colour) {
     return n;
 }
 
+// The parent answers `brush` and `ink` from now on; the edit and the combo box are given
+// a text, so that every text control shows one, and the whole dialog is repainted.
+void ColourEveryText(HWND dialog, HBRUSH brush, COLORREF ink) {
+    Log().brush = brush;
+    Log().textColour = ink;
+    SetDlgItemText(dialog, ID_EDIT, "ab");
+    SendDlgItemMessage(dialog, ID_COMBO, CB_ADDSTRING, 0, TextParam("x"));
+    SendDlgItemMessage(dialog, ID_COMBO, CB_SETCURSEL, 0, 0);
+    InvalidateRect(dialog, nullptr, TRUE);
+}
+
 TEST(ControlColours, TheAnsweredBrushIsTheGroundAndTheTextColourTheInk) {
     const COLORREF ground = RGB(0, 0x80, 0), ink = RGB(0, 0, 0xFF);
     struct Case {
@@ -88,14 +99,7 @@ TEST(ControlColours, TheAnsweredBrushIsTheGroundAndTheTextColourTheInk) {
     };
     const HBRUSH brush = CreateSolidBrush(ground);
     RunDialog(true, {
-                        [&](HWND d) {
-                            Log().brush = brush;
-                            Log().textColour = ink;
-                            SetDlgItemText(d, ID_EDIT, "ab");
-                            SendDlgItemMessage(d, ID_COMBO, CB_ADDSTRING, 0, TextParam("x"));
-                            SendDlgItemMessage(d, ID_COMBO, CB_SETCURSEL, 0, 0);
-                            InvalidateRect(d, nullptr, TRUE);
-                        },
+                        [&](HWND d) { ColourEveryText(d, brush, ink); },
                         [&](HWND d) {
                             for (const Case& c : cases) {
                                 const HWND control = GetDlgItem(d, c.id);
@@ -122,14 +126,7 @@ TEST(ControlColours, DisabledTextTurnsGreyAndBackAtOnce) {
     std::map<int, int> greyBefore;
     const HBRUSH brush = CreateSolidBrush(RGB(0, 0x80, 0));
     RunDialog(true, {
-                        [&](HWND d) {
-                            Log().brush = brush;
-                            Log().textColour = ink;
-                            SetDlgItemText(d, ID_EDIT, "ab");
-                            SendDlgItemMessage(d, ID_COMBO, CB_ADDSTRING, 0, TextParam("x"));
-                            SendDlgItemMessage(d, ID_COMBO, CB_SETCURSEL, 0, 0);
-                            InvalidateRect(d, nullptr, TRUE);
-                        },
+                        [&](HWND d) { ColourEveryText(d, brush, ink); },
                         [&](HWND d) {
                             for (const int id : ids) {
                                 const HWND control = GetDlgItem(d, id);
