@@ -15,34 +15,25 @@ bool HasCaption(DWORD style) {
     return (style & WS_CAPTION) == WS_CAPTION;
 }
 
-POINT ClientOriginOnScreen(HWND window) {
-    POINT p{0, 0};
-    for (Window* w = Find(window); w != nullptr; w = Find(w->parent)) {
-        p.x += w->rect.left;
-        p.y += w->rect.top;
-        if (IsTopLevel(*w)) break;
+const Window::Geometry& WorkOutGeometry(Window& w) {
+    Window::Geometry g;
+    POINT own{w.rect.left, w.rect.top};
+    if (IsTopLevel(w)) {
+        g.originOnScreen = own;
+        g.visibleInSurface = RECT{0, 0, w.pixels.width, w.pixels.height};
+    } else if (Window* p = Find(w.parent)) {
+        const Window::Geometry& pg = GeometryOf(*p);
+        g.originInSurface = POINT{pg.originInSurface.x + own.x, pg.originInSurface.y + own.y};
+        g.originOnScreen = POINT{pg.originOnScreen.x + own.x, pg.originOnScreen.y + own.y};
+        Intersect(g.visibleInSurface, Offset(w.rect, pg.originInSurface), pg.visibleInSurface);
+    } else {
+        // A child cut off from its parent shows nowhere.
+        g.originInSurface = own;
+        g.originOnScreen = own;
     }
-    return p;
-}
-
-POINT ClientOriginInSurface(HWND window) {
-    POINT p{0, 0};
-    for (Window* w = Find(window); w != nullptr && !IsTopLevel(*w); w = Find(w->parent)) {
-        p.x += w->rect.left;
-        p.y += w->rect.top;
-    }
-    return p;
-}
-
-RECT VisibleInSurface(HWND window) {
-    Window* w = Find(window);
-    if (w == nullptr) return RECT{};
-    if (IsTopLevel(*w)) return RECT{0, 0, w->pixels.width, w->pixels.height};
-    RECT parentArea = VisibleInSurface(w->parent);
-    RECT out{};
-    if (!Intersect(out, Offset(w->rect, ClientOriginInSurface(w->parent)), parentArea))
-        out = RECT{};
-    return out;
+    g.at = layoutGeneration;
+    w.geometry = g;
+    return w.geometry;
 }
 
 }  // namespace user_internal
@@ -104,8 +95,8 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
         bool resized = client.right - client.left != w->pixels.width ||
                        client.bottom - client.top != w->pixels.height;
         w->rect = client;
-        LayoutChanged();
         if (resized) w->pixels.Resize(client.right - client.left, client.bottom - client.top);
+        LayoutChanged();
         Screen()->PlaceSurface(w->surface, client.left, client.top, w->pixels.width,
                                w->pixels.height);
         // The surface keeps its pixels across a move; a new size has none yet.
@@ -141,17 +132,27 @@ void BringWindowToTop(HWND window) {
 
 namespace {
 
-// The deepest visible window under `point` (surface coordinates) in the tree of `w`,
-// whose client origin in the surface is `origin`; later siblings first since they lie on
-// top. Disabled windows let the press through to what lies under them.
-HWND HitTestAt(const Window& w, POINT point, POINT origin, bool enabledOnly) {
+const std::vector<Window::HitChild>& HitChildrenOf(Window& w) {
+    if (w.hitChildrenAt == layoutGeneration) return w.hitChildren;
+    w.hitChildren.clear();
     for (auto it = w.zorder.rbegin(); it != w.zorder.rend(); ++it) {
         const Window* c = Find(*it);
         if (c == nullptr || (c->style & WS_VISIBLE) == 0) continue;
-        if (enabledOnly && (c->style & WS_DISABLED) != 0) continue;
-        RECT own = Offset(c->rect, origin);
-        if (!Contains(own, point)) continue;
-        return HitTestAt(*c, point, POINT{own.left, own.top}, enabledOnly);
+        w.hitChildren.push_back(Window::HitChild{c->rect, c->self, (c->style & WS_DISABLED) == 0});
+    }
+    w.hitChildrenAt = layoutGeneration;
+    return w.hitChildren;
+}
+
+// The deepest visible window under `point` (client coordinates of `w`) in the tree of
+// `w`; later siblings first since they lie on top. Disabled windows let the press through
+// to what lies under them.
+HWND HitTestAt(Window& w, POINT point, bool enabledOnly) {
+    for (const Window::HitChild& c : HitChildrenOf(w)) {
+        if ((enabledOnly && !c.enabled) || !Contains(c.rect, point)) continue;
+        Window* child = Find(c.window);
+        if (child == nullptr) continue;
+        return HitTestAt(*child, POINT{point.x - c.rect.left, point.y - c.rect.top}, enabledOnly);
     }
     return w.self;
 }
@@ -162,7 +163,7 @@ HWND HitTest(HWND top, POINT screenPoint, bool enabledOnly) {
     if (enabledOnly && (w->style & WS_DISABLED) != 0) return 0;
     if (!PtInRect(&w->rect, screenPoint)) return 0;
     POINT inSurface{screenPoint.x - w->rect.left, screenPoint.y - w->rect.top};
-    return HitTestAt(*w, inSurface, POINT{0, 0}, enabledOnly);
+    return HitTestAt(*w, inSurface, enabledOnly);
 }
 
 }  // namespace

@@ -10,12 +10,8 @@ using namespace user_internal;
 namespace {
 
 void AddToUpdate(Window& w, const RECT& clientRect, bool erase) {
-    if (IsRectEmpty(&clientRect)) return;
-    if (IsRectEmpty(&w.update)) {
-        w.update = clientRect;
-    } else {
-        UnionRect(&w.update, &w.update, &clientRect);
-    }
+    if (Empty(clientRect)) return;
+    Include(w.update, clientRect);
     w.erase = w.erase || erase;
 }
 
@@ -39,7 +35,8 @@ void MarkTreeAt(Window& w, const RECT& area, bool erase, POINT origin, const REC
 void MarkTree(HWND window, const RECT& area, bool erase) {
     Window* w = Find(window);
     if (w == nullptr || (w->style & WS_VISIBLE) == 0) return;
-    MarkTreeAt(*w, area, erase, ClientOriginInSurface(window), VisibleInSurface(window));
+    const Window::Geometry& g = GeometryOf(*w);
+    MarkTreeAt(*w, area, erase, g.originInSurface, g.visibleInSurface);
 }
 
 std::span<const HWND> SiblingsAbove(const Window& c, const Window& parent) {
@@ -143,36 +140,34 @@ void PaintAllWindows() {
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     Window* w = Find(window);
     if (w == nullptr) return;
-    RECT area = VisibleInSurface(window);
+    const Window::Geometry& g = GeometryOf(*w);
+    const POINT origin = g.originInSurface;
+    RECT area = g.visibleInSurface;
     if (rect != nullptr) {
-        RECT r = *rect;
-        POINT origin = ClientOriginInSurface(window);
-        OffsetRect(&r, origin.x, origin.y);
+        RECT r = Offset(*rect, origin);
         if (!IntersectRect(&area, &area, &r)) return;
     }
+    // Nothing of the window shows: there is nothing to mark, in it or above it.
+    if (Empty(area)) return;
     // Invalid already, with everything over it: a control that invalidates itself
     // twice in one click does the work once.
-    RECT client =
-        Offset(area, POINT{-ClientOriginInSurface(window).x, -ClientOriginInSurface(window).y});
-    RECT covered;
-    if ((w->erase || erase == FALSE) && UnionRect(&covered, &w->update, &client) &&
-        EqualRectangles(covered, w->update))
-        return;
-    MarkTree(window, area, erase != FALSE);
+    const RECT client = Offset(area, POINT{-origin.x, -origin.y});
+    if ((w->erase || erase == FALSE) && !Empty(w->update) && Encloses(w->update, client)) return;
+    if ((w->style & WS_VISIBLE) != 0)
+        MarkTreeAt(*w, area, erase != FALSE, origin, g.visibleInSurface);
     // Siblings lying above the window (and above each of its ancestors) are drawn over
     // it, so they must paint again after it wherever they overlap it.
     for (Window* c = w; c != nullptr && !IsTopLevel(*c); c = Find(c->parent)) {
         Window* p = Find(c->parent);
         if (p == nullptr) break;
         if (!OverlappedFromAbove(*c, *p)) continue;
-        POINT origin = ClientOriginInSurface(p->self);
-        RECT parentVisible = VisibleInSurface(p->self);
+        const Window::Geometry& pg = GeometryOf(*p);
         for (HWND sibling : SiblingsAbove(*c, *p)) {
             Window* s = Find(sibling);
             if (s == nullptr || (s->style & WS_VISIBLE) == 0) continue;
-            RECT own = Offset(s->rect, origin);
+            RECT own = Offset(s->rect, pg.originInSurface);
             RECT shown;
-            if (Intersect(shown, own, parentVisible))
+            if (Intersect(shown, own, pg.visibleInSurface))
                 MarkTreeAt(*s, area, erase != FALSE, POINT{own.left, own.top}, shown);
         }
     }

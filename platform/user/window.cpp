@@ -59,6 +59,7 @@ HWND CreateWindow(const char* className, const char* text, DWORD style, int x, i
         AddTopLevel(window);
     }
     w->style &= ~WS_VISIBLE;  // shown below, once it has answered WM_CREATE
+    LayoutChanged();
 
     if (SendMessage(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(param)) == -1) {
         DestroyWindow(window);
@@ -93,6 +94,7 @@ BOOL DestroyWindow(HWND window) {
         if (w->surfaceShown) Screen()->ShowSurface(w->surface, false);
         w->surfaceShown = false;
         w->style &= ~WS_VISIBLE;
+        LayoutChanged();
     }
     ForgetWindow(window);
     SendMessage(window, WM_DESTROY, 0, 0);
@@ -241,6 +243,9 @@ BOOL EnableWindow(HWND window, BOOL enable) {
         w->style &= ~WS_DISABLED;
     } else {
         w->style |= WS_DISABLED;
+    }
+    LayoutChanged();
+    if (!enable) {
         // A control holding the mouse inside a window that now takes no input lets go
         // of its press.
         HWND held = GetCapture();

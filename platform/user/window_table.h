@@ -47,6 +47,24 @@ struct Window {
     // `overlapCheckedAt` (0: never looked).
     uint32_t overlapCheckedAt = 0;
     bool overlappedFromAbove = true;
+    // Where the window lies, as of layout generation `geometry.at` (0: never worked out):
+    // every click and every invalidation asks, and the answer only changes with the layout.
+    struct Geometry {
+        uint32_t at = 0;
+        POINT originInSurface{};  // of the client area
+        POINT originOnScreen{};   // of the client area
+        RECT visibleInSurface{};  // the client area cut by every ancestor's
+    } geometry;
+    // The visible children in hit order (top first), with their rectangles side by side,
+    // as of layout generation `hitChildrenAt`: a hit test reads one short array instead of
+    // a record per child.
+    struct HitChild {
+        RECT rect;  // in this window's client coordinates
+        HWND window;
+        bool enabled;
+    };
+    std::vector<HitChild> hitChildren;
+    uint32_t hitChildrenAt = 0;
 
     bool isDialog = false;
     DialogState dialog;
@@ -68,11 +86,12 @@ inline Window* Find(HWND window) {
     return (w.used && w.self == window) ? &w : nullptr;
 }
 HWND Allocate();
-// Bumped whenever any window is added, removed, moved, shown, hidden, restyled or raised,
-// so that what was worked out from the layout is worked out again.
+// Bumped whenever any window is added, removed, moved, resized, shown, hidden, enabled,
+// disabled, restyled or raised, so that what was worked out from the layout is worked out
+// again. Never 0, which marks what was never worked out.
 extern uint32_t layoutGeneration;
 inline void LayoutChanged() {
-    ++layoutGeneration;
+    if (++layoutGeneration == 0) layoutGeneration = 1;
 }
 void Free(HWND window);
 inline bool IsTopLevel(const Window& w) {
@@ -93,6 +112,26 @@ inline bool Intersect(RECT& out, const RECT& a, const RECT& b) {
 }
 inline bool Contains(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+inline bool Empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+// Whether `inner` lies inside `outer`; neither may be empty.
+inline bool Encloses(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+// Grows `into` to take in `add`; an empty rectangle adds nothing.
+inline void Include(RECT& into, const RECT& add) {
+    if (Empty(add)) return;
+    if (Empty(into)) {
+        into = add;
+        return;
+    }
+    into =
+        RECT{into.left < add.left ? into.left : add.left, into.top < add.top ? into.top : add.top,
+             into.right > add.right ? into.right : add.right,
+             into.bottom > add.bottom ? into.bottom : add.bottom};
 }
 HWND TopLevelOf(HWND window);
 const std::vector<HWND>& TopLevelWindows();
@@ -117,11 +156,24 @@ LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 
 // Geometry.
 bool HasCaption(DWORD style);
-POINT ClientOriginOnScreen(HWND window);
-POINT ClientOriginInSurface(HWND window);
+const Window::Geometry& WorkOutGeometry(Window& w);
+inline const Window::Geometry& GeometryOf(Window& w) {
+    return w.geometry.at == layoutGeneration ? w.geometry : WorkOutGeometry(w);
+}
+inline POINT ClientOriginOnScreen(HWND window) {
+    Window* w = Find(window);
+    return w != nullptr ? GeometryOf(*w).originOnScreen : POINT{0, 0};
+}
+inline POINT ClientOriginInSurface(HWND window) {
+    Window* w = Find(window);
+    return w != nullptr ? GeometryOf(*w).originInSurface : POINT{0, 0};
+}
 // The part of the top-level surface where `window` may draw: its client area cut by
 // every ancestor's client area (surface coordinates).
-RECT VisibleInSurface(HWND window);
+inline RECT VisibleInSurface(HWND window) {
+    Window* w = Find(window);
+    return w != nullptr ? GeometryOf(*w).visibleInSurface : RECT{};
+}
 display::Display* Screen();
 // The deepest visible, enabled window of `top`'s tree under a screen point, 0 for none.
 HWND HitTestEnabled(HWND top, POINT screenPoint);
