@@ -18,11 +18,14 @@ bool HasCaption(DWORD style) {
 const Window::Geometry& WorkOutGeometry(Window& w) {
     Window::Geometry g;
     POINT own{w.rect.left, w.rect.top};
+    const bool visible = (w.style & WS_VISIBLE) != 0;
     if (IsTopLevel(w)) {
         g.originOnScreen = own;
         g.visibleInSurface = RECT{0, 0, w.pixels.width, w.pixels.height};
+        g.shown = visible;
     } else if (Window* p = Find(w.parent)) {
         const Window::Geometry& pg = GeometryOf(*p);
+        g.shown = visible && pg.shown;
         g.originInSurface = POINT{pg.originInSurface.x + own.x, pg.originInSurface.y + own.y};
         g.originOnScreen = POINT{pg.originOnScreen.x + own.x, pg.originOnScreen.y + own.y};
         Intersect(g.visibleInSurface, Offset(w.rect, pg.originInSurface), pg.visibleInSurface);
@@ -132,38 +135,89 @@ void BringWindowToTop(HWND window) {
 
 namespace {
 
-const std::vector<Window::HitChild>& HitChildrenOf(Window& w) {
-    if (w.hitChildrenAt == layoutGeneration) return w.hitChildren;
-    w.hitChildren.clear();
+// Cells of at least 16 pixels, as many as a dialog needs to keep each cell's list short,
+// and no more than this many, so that a big window's grid stays small.
+constexpr int kMinCellShift = 4;
+constexpr int kMaxCells = 1024;
+
+// Out of line: it runs once a layout, the lookup that calls it on every click.
+[[gnu::noinline]] void BuildHitIndex(Window& w) {
+    Window::HitIndex& index = w.hit;
+    index.children.clear();
     for (auto it = w.zorder.rbegin(); it != w.zorder.rend(); ++it) {
         const Window* c = Find(*it);
         if (c == nullptr || (c->style & WS_VISIBLE) == 0) continue;
-        w.hitChildren.push_back(Window::HitChild{c->rect, c->self, (c->style & WS_DISABLED) == 0});
+        index.children.push_back(Window::HitChild{c->rect, c->self, (c->style & WS_DISABLED) == 0});
     }
-    w.hitChildrenAt = layoutGeneration;
-    return w.hitChildren;
+    const int width = w.rect.right - w.rect.left;
+    const int height = w.rect.bottom - w.rect.top;
+    index.cellShift = kMinCellShift;
+    auto cellsAlong = [&index](int length) {
+        return (length + (1 << index.cellShift) - 1) >> index.cellShift;
+    };
+    while (cellsAlong(width) * cellsAlong(height) > kMaxCells) ++index.cellShift;
+    index.columns = cellsAlong(width);
+    index.rows = cellsAlong(height);
+    const int cells = index.columns * index.rows;
+    // Each child counted into the cells it reaches, the counts summed into where each
+    // cell's list ends, and the children dealt out from the last, each list filling from
+    // its end: every list ends up in hit order and every end has moved back to its start.
+    // Only the client area can be hit, so a child is cut to it.
+    const RECT client{0, 0, width, height};
+    auto forEachCell = [&index, &client](const RECT& r, auto visit) {
+        RECT inside;
+        if (!Intersect(inside, r, client)) return;
+        const int shift = index.cellShift;
+        for (int y = inside.top >> shift; y <= (inside.bottom - 1) >> shift; ++y)
+            for (int x = inside.left >> shift; x <= (inside.right - 1) >> shift; ++x)
+                visit(y * index.columns + x);
+    };
+    index.cellStart.assign(static_cast<size_t>(cells) + 1, 0);
+    for (const Window::HitChild& c : index.children)
+        forEachCell(c.rect, [&index](int cell) { ++index.cellStart[cell]; });
+    for (int cell = 1; cell <= cells; ++cell) index.cellStart[cell] += index.cellStart[cell - 1];
+    index.cellItems.resize(index.cellStart[cells]);
+    for (size_t i = index.children.size(); i-- > 0;)
+        forEachCell(index.children[i].rect, [&index, i](int cell) {
+            index.cellItems[--index.cellStart[cell]] = static_cast<uint8_t>(i);
+        });
+    index.at = layoutGeneration;
 }
 
-// The deepest visible window under `point` (client coordinates of `w`) in the tree of
-// `w`; later siblings first since they lie on top. Disabled windows let the press through
-// to what lies under them.
-HWND HitTestAt(Window& w, POINT point, bool enabledOnly) {
-    for (const Window::HitChild& c : HitChildrenOf(w)) {
-        if ((enabledOnly && !c.enabled) || !Contains(c.rect, point)) continue;
-        Window* child = Find(c.window);
-        if (child == nullptr) continue;
-        return HitTestAt(*child, POINT{point.x - c.rect.left, point.y - c.rect.top}, enabledOnly);
+// The deepest visible window under `point` (client coordinates of `w`, inside its client
+// area) in the tree of `w`; later siblings first since they lie on top. Disabled windows
+// let the press through to what lies under them.
+HWND HitTestAt(Window* w, POINT point, bool enabledOnly) {
+    for (;;) {
+        if (w->zorder.empty()) return w->self;
+        if (w->hit.at != layoutGeneration) BuildHitIndex(*w);
+        const Window::HitIndex& index = w->hit;
+        const int column = point.x >> index.cellShift;
+        const int row = point.y >> index.cellShift;
+        if (point.x < 0 || point.y < 0 || column >= index.columns || row >= index.rows)
+            return w->self;
+        const int cell = row * index.columns + column;
+        Window* under = nullptr;
+        for (uint32_t i = index.cellStart[cell]; i < index.cellStart[cell + 1]; ++i) {
+            const Window::HitChild& c = index.children[index.cellItems[i]];
+            if ((enabledOnly && !c.enabled) || !Contains(c.rect, point)) continue;
+            under = Find(c.window);
+            if (under == nullptr) continue;
+            point = POINT{point.x - c.rect.left, point.y - c.rect.top};
+            break;
+        }
+        if (under == nullptr) return w->self;
+        w = under;
     }
-    return w.self;
 }
 
 HWND HitTest(HWND top, POINT screenPoint, bool enabledOnly) {
     Window* w = Find(top);
     if (w == nullptr || (w->style & WS_VISIBLE) == 0) return 0;
     if (enabledOnly && (w->style & WS_DISABLED) != 0) return 0;
-    if (!PtInRect(&w->rect, screenPoint)) return 0;
+    if (!Contains(w->rect, screenPoint)) return 0;
     POINT inSurface{screenPoint.x - w->rect.left, screenPoint.y - w->rect.top};
-    return HitTestAt(*w, inSurface, enabledOnly);
+    return HitTestAt(w, inSurface, enabledOnly);
 }
 
 }  // namespace

@@ -13,22 +13,25 @@ LPARAM PointParam(POINT p) {
 
 void Mouse(const display::InputEvent& e) {
     HWND top = TopLevelOfSurface(e.surface);
-    if (top == 0) return;
-    POINT screen{e.x, e.y};
-    ClientToScreen(top, &screen);
+    Window* t = Find(top);
+    if (t == nullptr) return;
+    const POINT topOrigin = GeometryOf(*t).originOnScreen;
+    const POINT screen{e.x + topOrigin.x, e.y + topOrigin.y};
     HWND target = GetCapture();
     if (target == 0) {
         // The owner of a running modal dialog takes no input.
-        if (!IsWindowEnabled(top)) return;
+        if ((t->style & WS_DISABLED) != 0) return;
         target = HitTestEnabled(top, screen);
         if (target == 0) return;
     }
-    POINT client = screen;
-    ScreenToClient(target, &client);
+    Window* w = Find(target);
+    if (w == nullptr) return;
+    const POINT origin = GeometryOf(*w).originOnScreen;
+    const POINT client{screen.x - origin.x, screen.y - origin.y};
     switch (e.kind) {
         case display::EventKind::MouseDown: {
             SetKeyDown(VK_LBUTTON, true);
-            if (GetParent(target) != 0 && (GetWindowLong(target, GWL_STYLE) & WS_CHILD) != 0 &&
+            if (!IsTopLevel(*w) && w->parent != 0 &&
                 (SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0) {
                 SetFocus(target);
             } else {

@@ -262,11 +262,8 @@ BOOL EnableWindow(HWND window, BOOL enable) {
 }
 
 BOOL IsWindowVisible(HWND window) {
-    for (Window* w = Find(window); w != nullptr; w = Find(w->parent)) {
-        if ((w->style & WS_VISIBLE) == 0) return FALSE;
-        if (IsTopLevel(*w)) return TRUE;
-    }
-    return FALSE;
+    Window* w = Find(window);
+    return w != nullptr && GeometryOf(*w).shown ? TRUE : FALSE;
 }
 
 BOOL ShowWindow(HWND window, int command) {

@@ -11,7 +11,7 @@
 
 namespace user_internal {
 
-constexpr int kMaxWindows = 256;
+constexpr int kMaxWindows = 256;  // a child's index in its parent fits a byte
 
 struct DialogState {
     DLGPROC proc = nullptr;  // attached once every control exists
@@ -54,17 +54,26 @@ struct Window {
         POINT originInSurface{};  // of the client area
         POINT originOnScreen{};   // of the client area
         RECT visibleInSurface{};  // the client area cut by every ancestor's
+        bool shown = false;       // it and every ancestor are visible
     } geometry;
     // The visible children in hit order (top first), with their rectangles side by side,
-    // as of layout generation `hitChildrenAt`: a hit test reads one short array instead of
-    // a record per child.
+    // and a grid of square cells over the client area that names, for each cell, the
+    // children reaching into it, in the same order: a hit test reads the few children of
+    // one cell instead of a record per child. As of layout generation `hit.at`.
     struct HitChild {
         RECT rect;  // in this window's client coordinates
         HWND window;
         bool enabled;
     };
-    std::vector<HitChild> hitChildren;
-    uint32_t hitChildrenAt = 0;
+    struct HitIndex {
+        uint32_t at = 0;
+        std::vector<HitChild> children;
+        int cellShift = 0;  // a cell is (1 << cellShift) pixels square
+        int columns = 0;
+        int rows = 0;
+        std::vector<uint32_t> cellStart;  // cell c: cellItems[cellStart[c]] up to [c + 1]
+        std::vector<uint8_t> cellItems;   // indices into `children`
+    } hit;
 
     bool isDialog = false;
     DialogState dialog;
