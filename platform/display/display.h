@@ -52,6 +52,17 @@ public:
     // Sends the pixels of `dirty` (client coordinates) of `pixels` to the screen.
     virtual void Present(int surface, const Surface& pixels, const RECT& dirty) = 0;
 
+    // Memory for the pixels of `surface`, width by height in Surface's layout, that the
+    // display shows from where they are, so that a Present of them copies nothing and
+    // returns only once the screen has taken them (they may change at once). nullptr when
+    // the display lends none (the default, and always for an empty size): the window layer
+    // keeps its own. The memory is the surface's until its next LendPixels or its
+    // DestroySurface.
+    virtual uint32_t* LendPixels(int surface, int width, int height) {
+        (void)surface, (void)width, (void)height;
+        return nullptr;
+    }
+
     virtual SIZE ScreenSize() = 0;
     virtual FrameMetrics Frame(bool hasCaption) = 0;
 
@@ -63,6 +74,16 @@ public:
     virtual void Beep() = 0;
     virtual std::string ClipboardText() = 0;  // Windows-1252; empty when there is none
 };
+
+// Gives the pixels of a top-level surface their size: in memory that the display lends,
+// where it lends any, else in memory of their own.
+inline void SizeSurfacePixels(Display& d, int surface, Surface& pixels, int width, int height) {
+    if (uint32_t* lent = d.LendPixels(surface, width, height)) {
+        pixels.Borrow(lent, width, height);
+    } else {
+        pixels.Resize(width, height);
+    }
+}
 
 // The display that the window layer uses; set once before any window is created.
 void SetDisplay(Display* display);

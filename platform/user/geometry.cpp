@@ -98,7 +98,10 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
         bool resized = client.right - client.left != w->pixels.width ||
                        client.bottom - client.top != w->pixels.height;
         w->rect = client;
-        if (resized) w->pixels.Resize(client.right - client.left, client.bottom - client.top);
+        if (resized) {
+            display::SizeSurfacePixels(*Screen(), w->surface, w->pixels, client.right - client.left,
+                                       client.bottom - client.top);
+        }
         LayoutChanged();
         Screen()->PlaceSurface(w->surface, client.left, client.top, w->pixels.width,
                                w->pixels.height);

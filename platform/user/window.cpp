@@ -52,7 +52,8 @@ HWND CreateWindow(const char* className, const char* text, DWORD style, int x, i
                        std::max(y + f.top, y + height - f.bottom)};
         Window* ownerWindow = Find(w->owner);
         w->surface = Screen()->CreateSurface(ownerWindow != nullptr ? ownerWindow->surface : -1);
-        w->pixels.Resize(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+        display::SizeSurfacePixels(*Screen(), w->surface, w->pixels, w->rect.right - w->rect.left,
+                                   w->rect.bottom - w->rect.top);
         Screen()->PlaceSurface(w->surface, w->rect.left, w->rect.top, w->pixels.width,
                                w->pixels.height);
         Screen()->SetSurfaceTitle(w->surface, w->text.c_str());

@@ -15,6 +15,10 @@ class FirstFrame final : public ForwardingDisplay {
         x11_.Sync();
         std::_Exit(0);
     }
+    // Lent as the display lends them, so that the window's pixels live where they would.
+    uint32_t* LendPixels(int s, int width, int height) override {
+        return x11_.LendPixels(s, width, height);
+    }
 
   private:
     display::X11Display& x11_;

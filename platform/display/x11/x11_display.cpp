@@ -320,6 +320,11 @@ void X11Display::Present(int surface, const Surface& pixels, const RECT& dirty) 
     if (found) PresentPixels(*s_, *found, pixels, dirty);
 }
 
+uint32_t* X11Display::LendPixels(int surface, int width, int height) {
+    X11Surface* found = s_->Find(surface);
+    return found ? LendImage(*s_, *found, width, height) : nullptr;
+}
+
 SIZE X11Display::ScreenSize() {
     return SIZE{DisplayWidth(s_->dpy, s_->screen), DisplayHeight(s_->dpy, s_->screen)};
 }

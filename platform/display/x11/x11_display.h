@@ -7,8 +7,11 @@
 //   when owned, as transient for their owner; WM_NAME and _NET_WM_NAME in UTF-8.
 // - presenting: the dirty rectangle only, through XShm where the server shares memory
 //   with us, else plain XPutImage (a remote display); 24- and 16-bit TrueColor.
-// - exposure: handled here, from the last pixels presented, which the display keeps
-//   (the shared image is that copy); an Expose goes up only for a surface never presented.
+// - pixels lent: where the server shares memory and takes our pixel layout (24-bit), a
+//   surface's pixels live in its shared image, so they exist once and a Present copies
+//   nothing; it returns when the server has read them. Elsewhere the display lends none.
+// - exposure: handled here, from the pixels the display keeps: the lent ones, else a copy
+//   of the last pixels presented; an Expose goes up only for a surface never presented.
 // - keyboard: VK_ codes for letters, digits, Tab, Enter, Escape, Space, arrows, Home/End,
 //   PageUp/Down, Backspace, Delete, Insert, F1-F12, the modifiers, the number pad and the
 //   punctuation keys; characters in Windows-1252 (none when the set lacks one, none while
@@ -47,6 +50,7 @@ class X11Display final : public Display {
     void ShowSurface(int surface, bool visible) override;
     void SetSurfaceTitle(int surface, const char* title) override;
     void Present(int surface, const Surface& pixels, const RECT& dirty) override;
+    uint32_t* LendPixels(int surface, int width, int height) override;
     SIZE ScreenSize() override;
     FrameMetrics Frame(bool hasCaption) override;
     bool NextEvent(InputEvent& event, bool wait) override;

@@ -1,6 +1,9 @@
 // Presenting: each surface keeps one image of its size in the server's pixel format,
 // in shared memory when the server can read it there. Present copies the dirty rectangle
 // into it and puts that rectangle on the window; an Expose puts the kept pixels again.
+// Where the server takes our layout, the image can be lent to be the surface's pixels
+// themselves: then nothing is copied, and every put is waited for, since the window layer
+// paints into that memory as soon as a Present returns.
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -116,6 +119,10 @@ void Put(X11Display::State& s, X11Surface& surface, const RECT& r) {
         XShmPutImage(s.dpy, surface.window, s.gc, surface.image, r.left, r.top, r.left, r.top, w, h,
                      True);
         surface.putPending = true;
+        if (surface.lent) {
+            WaitForPut(s, surface);
+            return;
+        }
     } else {
         XPutImage(s.dpy, surface.window, s.gc, surface.image, r.left, r.top, r.left, r.top, w, h);
     }
@@ -156,6 +163,7 @@ void FreeImage(X11Display::State& s, X11Surface& surface) {
         shmdt(surface.shm.shmaddr);
         surface.image->data = nullptr;
         surface.shared = false;
+        surface.lent = false;
     }
     XDestroyImage(surface.image);  // frees a plain image's buffer too
     surface.image = nullptr;
@@ -165,6 +173,19 @@ void PresentPixels(X11Display::State& s, X11Surface& surface, const Surface& pix
                    const RECT& dirty) {
     if (pixels.width <= 0 || pixels.height <= 0) return;
     RECT r = dirty;
+    if (surface.lent) {
+        // The lent memory stays while the window layer paints in it: other pixels of its
+        // size are copied in, any other size cannot be shown.
+        const bool own = pixels.Data() == reinterpret_cast<const uint32_t*>(surface.image->data);
+        if (!own &&
+            (pixels.width != surface.image->width || pixels.height != surface.image->height)) {
+            return;
+        }
+        if (!Clip(r, surface.image->width, surface.image->height)) return;
+        if (!own) CopyRect(s, *surface.image, pixels, r);
+        Put(s, surface, r);
+        return;
+    }
     if (!surface.image || surface.image->width != pixels.width ||
         surface.image->height != pixels.height) {
         FreeImage(s, surface);
@@ -178,6 +199,21 @@ void PresentPixels(X11Display::State& s, X11Surface& surface, const Surface& pix
     WaitForPut(s, surface);
     CopyRect(s, *surface.image, pixels, r);
     Put(s, surface, r);
+}
+
+uint32_t* LendImage(X11Display::State& s, X11Surface& surface, int width, int height) {
+    FreeImage(s, surface);  // what an earlier lend gave ends here
+    if (width <= 0 || height <= 0 || !s.shmUsable) return nullptr;
+    XImage* image = CreateSharedImage(s, surface, width, height);
+    if (!image) return nullptr;
+    surface.image = image;
+    if (!SameLayout(*image) || image->bytes_per_line != width * 4) {
+        // The surface's pixels would need converting: the display keeps a copy instead.
+        FreeImage(s, surface);
+        return nullptr;
+    }
+    surface.lent = true;
+    return reinterpret_cast<uint32_t*>(image->data);
 }
 
 bool RepresentKept(X11Display::State& s, X11Surface& surface, const RECT& area) {

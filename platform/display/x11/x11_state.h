@@ -31,10 +31,11 @@ struct X11Surface {
     int width = 1, height = 1;  // as placed
     bool mapped = false;
     // The last pixels presented, in the server's pixel format: the shared image's memory,
-    // or the plain image's own buffer.
+    // or the plain image's own buffer. A lent image is the window layer's surface itself.
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
     bool shared = false;      // image lives in shared memory attached by the server
+    bool lent = false;        // image is the memory lent for the surface's pixels
     bool putPending = false;  // the server may still be reading the shared image
 };
 
@@ -72,6 +73,9 @@ struct X11Display::State {
 unsigned long ServerPixel(const X11Display::State& s, uint32_t rgb);
 void PresentPixels(X11Display::State& s, X11Surface& surface, const Surface& pixels,
                    const RECT& dirty);
+// A shared image of width by height that the surface's pixels can live in; nullptr when
+// the server cannot share memory or takes another pixel layout.
+uint32_t* LendImage(X11Display::State& s, X11Surface& surface, int width, int height);
 // Puts `area` of the kept image on the window again; false when nothing is kept yet.
 bool RepresentKept(X11Display::State& s, X11Surface& surface, const RECT& area);
 void WaitForPut(X11Display::State& s, X11Surface& surface);
