@@ -150,7 +150,7 @@ constexpr int kMaxCells = 1024;
     for (auto it = w.zorder.rbegin(); it != w.zorder.rend(); ++it) {
         const Window* c = Find(*it);
         if (c == nullptr || (c->style & WS_VISIBLE) == 0) continue;
-        index.children.push_back(Window::HitChild{c->rect, c->self, (c->style & WS_DISABLED) == 0});
+        index.children.push_back(Window::HitChild{c->rect, c->self});
     }
     const int width = w.rect.right - w.rect.left;
     const int height = w.rect.bottom - w.rect.top;
@@ -189,7 +189,8 @@ constexpr int kMaxCells = 1024;
 
 // The deepest visible window under `point` (client coordinates of `w`, inside its client
 // area) in the tree of `w`; later siblings first since they lie on top. Disabled windows
-// let the press through to what lies under them.
+// let the press through to what lies under them; whether a window is enabled is read from
+// its record, since enabling it changes no layout.
 HWND HitTestAt(Window* w, POINT point, bool enabledOnly) {
     for (;;) {
         if (w->zorder.empty()) return w->self;
@@ -203,9 +204,10 @@ HWND HitTestAt(Window* w, POINT point, bool enabledOnly) {
         Window* under = nullptr;
         for (uint32_t i = index.cellStart[cell]; i < index.cellStart[cell + 1]; ++i) {
             const Window::HitChild& c = index.children[index.cellItems[i]];
-            if ((enabledOnly && !c.enabled) || !Contains(c.rect, point)) continue;
-            under = Find(c.window);
-            if (under == nullptr) continue;
+            if (!Contains(c.rect, point)) continue;
+            Window* child = Find(c.window);
+            if (child == nullptr || (enabledOnly && (child->style & WS_DISABLED) != 0)) continue;
+            under = child;
             point = POINT{point.x - c.rect.left, point.y - c.rect.top};
             break;
         }

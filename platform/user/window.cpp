@@ -244,9 +244,6 @@ BOOL EnableWindow(HWND window, BOOL enable) {
         w->style &= ~WS_DISABLED;
     } else {
         w->style |= WS_DISABLED;
-    }
-    LayoutChanged();
-    if (!enable) {
         // A control holding the mouse inside a window that now takes no input lets go
         // of its press.
         HWND held = GetCapture();

@@ -63,7 +63,6 @@ struct Window {
     struct HitChild {
         RECT rect;  // in this window's client coordinates
         HWND window;
-        bool enabled;
     };
     struct HitIndex {
         uint32_t at = 0;
@@ -95,9 +94,9 @@ inline Window* Find(HWND window) {
     return (w.used && w.self == window) ? &w : nullptr;
 }
 HWND Allocate();
-// Bumped whenever any window is added, removed, moved, resized, shown, hidden, enabled,
-// disabled, restyled or raised, so that what was worked out from the layout is worked out
-// again. Never 0, which marks what was never worked out.
+// Bumped whenever any window is added, removed, moved, resized, shown, hidden, restyled or
+// raised, so that what was worked out from the layout is worked out again. Never 0, which
+// marks what was never worked out.
 extern uint32_t layoutGeneration;
 inline void LayoutChanged() {
     if (++layoutGeneration == 0) layoutGeneration = 1;
