@@ -55,8 +55,8 @@ void SetActiveWindow(HWND window) {
 
 HWND SetFocus(HWND window) {
     HWND previous = focus;
-    if (window != 0 && Find(window) == nullptr) return previous;
     if (window == focus) return previous;
+    if (window != 0 && Find(window) == nullptr) return previous;
     focus = window;
     if (previous != 0 && Find(previous) != nullptr) SendMessage(previous, WM_KILLFOCUS, window, 0);
     // The old focus may have moved the focus on while it heard of its loss.

@@ -88,10 +88,11 @@ struct Window {
 // handle is the slot's index in its low byte and the slot's generation in its high byte,
 // so that a handle kept past DestroyWindow no longer finds the slot's next tenant.
 extern Window windowSlots[kMaxWindows];
+// A free slot's `self` is 0, which no handle is, so the handle alone tells.
 inline Window* Find(HWND window) {
     if (window == 0) return nullptr;
     Window& w = windowSlots[window & 0xFF];
-    return (w.used && w.self == window) ? &w : nullptr;
+    return w.self == window ? &w : nullptr;
 }
 HWND Allocate();
 // Bumped whenever any window is added, removed, moved, resized, shown, hidden, restyled or
