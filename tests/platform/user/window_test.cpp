@@ -226,8 +226,9 @@ TEST_F(WindowTest, PaintingFollowsTheStackOfWindows) {
     DestroyWindow(top);
 }
 
-// A press goes to the topmost enabled window under the pointer; a disabled one lets it
-// through; the capture takes the release wherever it happens.
+// A press goes to the topmost enabled, visible window under the pointer; a disabled or
+// hidden one lets it through; a moved one is found at its new place; the capture takes
+// the release wherever it happens.
 TEST_F(WindowTest, MouseGoesToTheTopmostEnabledWindowOrTheCapture) {
     MakeTree();
     TestInstance inst;
@@ -248,14 +249,23 @@ TEST_F(WindowTest, MouseGoesToTheTopmostEnabledWindowOrTheCapture) {
     });
     user_testing::RunWhenIdle([] {
         ReleaseCapture();
-        EndDialog(user_testing::ActiveDialog(), 0);
+        EnableWindow(sb, TRUE);
+        MoveWindow(sb, 120, 80, 50, 30, TRUE);  // b moved off a
+        user_testing::ClickAt(sa, 35, 15);      // where b lay before the move: a now
+        user_testing::ClickAt(sb, 5, 5);        // b at its new place
     });
+    user_testing::RunWhenIdle([] {
+        ShowWindow(sa, SW_HIDE);
+        user_testing::ClickAt(stop, 20, 20);  // where hidden a lies: the parent
+    });
+    user_testing::RunWhenIdle([] { EndDialog(user_testing::ActiveDialog(), 0); });
     DialogBox(instance, 1, 0, [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; });
     std::vector<std::string> mouse;
     for (const std::string& h : heard)
         if (h.rfind("down", 0) == 0 || h.rfind("up", 0) == 0) mouse.push_back(h);
-    std::vector<std::string> expected{"down b", "up b",   "down a", "up a", "down top",
-                                      "up top", "down a", "up a",   "up a"};
+    std::vector<std::string> expected{"down b", "up b",   "down a", "up a",     "down top",
+                                      "up top", "down a", "up a",   "up a",     "down a",
+                                      "up a",   "down b", "up b",   "down top", "up top"};
     EXPECT_EQ(expected, mouse);
     DestroyWindow(top);
 }
