@@ -7,9 +7,9 @@
 #include "platform/types.h"
 
 constexpr int OUTPUT_COUNT = 36;
-constexpr int LABEL_MAX = 12;                  // characters, without the zero byte
+constexpr int LABEL_MAX = 12;  // characters, without the zero byte
 constexpr int LABEL_FIELD_SIZE = LABEL_MAX + 1;
-constexpr int ENTRY_SIZE = 2 + LABEL_FIELD_SIZE;         // 15: no padding, stride 15
+constexpr int ENTRY_SIZE = 2 + LABEL_FIELD_SIZE;             // 15: no padding, stride 15
 constexpr int TABLE_IMAGE_SIZE = OUTPUT_COUNT * ENTRY_SIZE;  // 540
 
 // One output as it lies in the image: state word low byte first, then the label field.

@@ -8,9 +8,9 @@
 #include "platform/types.h"
 
 struct DialogItemTemplate {
-    DWORD style;  // WS_CHILD | WS_VISIBLE | ... | the class's own style bits
-    int x, y, cx, cy;  // dialog units
-    int id;            // -1 for none; stored as the control's 16-bit id
+    DWORD style;            // WS_CHILD | WS_VISIBLE | ... | the class's own style bits
+    int x, y, cx, cy;       // dialog units
+    int id;                 // -1 for none; stored as the control's 16-bit id
     const char* className;  // "BUTTON", "EDIT", "STATIC", "COMBOBOX"
     const char* text;       // for SS_ICON statics, the icon's number as decimal text
 };

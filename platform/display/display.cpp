@@ -7,7 +7,11 @@ namespace {
 Display* current = nullptr;
 }
 
-void SetDisplay(Display* d) { current = d; }
-Display* CurrentDisplay() { return current; }
+void SetDisplay(Display* d) {
+    current = d;
+}
+Display* CurrentDisplay() {
+    return current;
+}
 
 }  // namespace display

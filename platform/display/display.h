@@ -24,12 +24,12 @@ enum class EventKind {
 
 struct InputEvent {
     EventKind kind = EventKind::None;
-    int surface = -1;   // which top-level window the event belongs to
-    int x = 0, y = 0;   // pointer position in that window's client coordinates
-    UINT key = 0;       // VK_ code for KeyDown and KeyUp
-    BYTE ch = 0;        // for Char
+    int surface = -1;  // which top-level window the event belongs to
+    int x = 0, y = 0;  // pointer position in that window's client coordinates
+    UINT key = 0;      // VK_ code for KeyDown and KeyUp
+    BYTE ch = 0;       // for Char
     bool shift = false, ctrl = false, alt = false;  // modifiers held at the event
-    RECT rect{};        // for Expose
+    RECT rect{};                                    // for Expose
 };
 
 // The thickness of what the display draws round a client area: the outer rectangle of a
@@ -39,7 +39,7 @@ struct FrameMetrics {
 };
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
 
     // A new top-level window; owner is another surface of this display, or -1.

@@ -121,10 +121,10 @@ constexpr DWORD ES_UPPERCASE = 0x0008;
 constexpr DWORD ES_LOWERCASE = 0x0010;
 constexpr DWORD ES_PASSWORD = 0x0020;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
-constexpr UINT EM_GETSEL = WM_USER + 0;     // answers MAKELONG(start, end)
-constexpr UINT EM_SETSEL = WM_USER + 1;     // long parameter MAKELONG(start, end)
+constexpr UINT EM_GETSEL = WM_USER + 0;       // answers MAKELONG(start, end)
+constexpr UINT EM_SETSEL = WM_USER + 1;       // long parameter MAKELONG(start, end)
 constexpr UINT EM_REPLACESEL = WM_USER + 18;  // long parameter: the text, as (LPARAM)(intptr)
-constexpr UINT EM_LIMITTEXT = WM_USER + 21;  // 0x415
+constexpr UINT EM_LIMITTEXT = WM_USER + 21;   // 0x415
 constexpr WORD EN_SETFOCUS = 0x0100;
 constexpr WORD EN_KILLFOCUS = 0x0200;
 constexpr WORD EN_CHANGE = 0x0300;
@@ -165,8 +165,12 @@ constexpr WORD CBN_DROPDOWN = 7;
 constexpr WORD CBN_CLOSEUP = 8;
 
 // Texts travel in the long parameter.
-inline LPARAM TextParam(const char* text) { return reinterpret_cast<LPARAM>(text); }
-inline char* TextFromParam(LPARAM l) { return reinterpret_cast<char*>(l); }
+inline LPARAM TextParam(const char* text) {
+    return reinterpret_cast<LPARAM>(text);
+}
+inline char* TextFromParam(LPARAM l) {
+    return reinterpret_cast<char*>(l);
+}
 
 // ---- Dialog manager ----
 constexpr int IDOK = 1;
@@ -232,9 +236,8 @@ struct WNDCLASS {
 };
 BOOL RegisterClass(const WNDCLASS* windowClass);  // FALSE when the name is taken or bad
 BOOL UnregisterClass(const char* className, HINSTANCE instance);
-HWND CreateWindow(const char* className, const char* text, DWORD style, int x, int y,
-                  int width, int height, HWND parent, HMENU idOrMenu, HINSTANCE instance,
-                  void* param);
+HWND CreateWindow(const char* className, const char* text, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU idOrMenu, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -252,8 +255,8 @@ void ReleaseCapture();
 HWND GetCapture();
 HWND GetParent(HWND window);
 HWND GetWindow(HWND window, UINT relation);
-constexpr UINT GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV = 3,
-               GW_OWNER = 4, GW_CHILD = 5;
+constexpr UINT GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV = 3, GW_OWNER = 4,
+               GW_CHILD = 5;
 BOOL EnableWindow(HWND window, BOOL enable);  // answers TRUE when it was disabled before
 BOOL IsWindowEnabled(HWND window);
 constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5, SW_SHOWNA = 8;
