@@ -28,6 +28,17 @@ def _die_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+def end_process(proc):
+    """Ends a process that still runs: asked first, killed after 5 s."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 def missing_tools():
     return [t for t in TOOLS if shutil.which(t) is None]
 
@@ -58,13 +69,7 @@ class Xvfb:
         self.env = dict(os.environ, DISPLAY=self.display)
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        end_process(self.proc)
 
 
 class Program:
@@ -138,13 +143,7 @@ class Program:
         return ("\nits stderr:\n  " + "\n  ".join(self.stderr)) if self.stderr else ""
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        end_process(self.proc)
         self.proc.stdout.close()
         self.proc.stderr.close()
 
